@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "bake_art/drawing.h"
+
+namespace mire::bake {
+
+constexpr int kMaxPageTexels = 4096;
+/// Kept round every sprite, and the grid that sprites sit on: one texel of the second mip level.
+constexpr int kGutterTexels = 4;
+constexpr int kMaxSpriteTexels = kMaxPageTexels - 2 * kGutterTexels;
+
+struct TexelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Placement {
+    int page = 0;
+    TexelRect rect;
+};
+
+struct Atlas {
+    std::vector<Image> pages;
+    std::vector<Placement> placements;  ///< One for each drawing, in order.
+};
+
+/// Lays the drawings out on as few and as small pages as it can. The same drawings give the same atlas.
+Atlas packAtlas(const std::vector<Drawing>& drawings);
+
+}  // namespace mire::bake
