@@ -1,0 +1,71 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <random>
+
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/world.h"
+
+namespace mire {
+namespace {
+
+constexpr double kSeededUtcSeconds = 1'800'000'000;
+
+double utcNow() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+
+void advanceClock(float seconds) {
+    Time::Frame& frame = Time::frame;
+    frame.unscaledDelta = seconds;
+    frame.delta = seconds * std::max(0.f, Time::timeScale);
+    frame.unscaledTime += frame.unscaledDelta;
+    frame.time += frame.delta;
+    ++frame.count;
+}
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+    Time::frame = {.utcAtStart = options.seed ? kSeededUtcSeconds : utcNow()};
+    Time::timeScale = 1;
+    Time::targetFrameRate = Time::kFrameRate;
+    Random::seed(options.seed ? *options.seed : std::random_device()());
+}
+
+Engine::~Engine() { Scenes::reset(); }
+
+// A scene change asked for in one frame opens the next, so that the picture drawn in between is of a running scene.
+void Engine::step(float seconds) {
+    World& world = World::get();
+    changeScene();
+    advanceClock(seconds);
+
+    world.startNewBehaviours();
+    stepPhysics();
+
+    world.startNewBehaviours();
+    world.update();
+    world.scheduler.run();
+    world.startNewBehaviours();
+    world.animationUpdate();
+    world.lateUpdate();
+    world.destroyDoomed();
+}
+
+void Engine::changeScene() {
+    if (!Scenes::applyRequest()) return;
+    physicsDebt_ = 0;
+}
+
+void Engine::stepPhysics() {
+    constexpr double kSlack = 1e-6;
+    const float frameDelta = std::exchange(Time::frame.delta, Time::kFixedDeltaTime);
+    // A start step may have paused the game since the clock was read.
+    if (Time::timeScale > 0) physicsDebt_ += frameDelta;
+    for (; physicsDebt_ + kSlack >= Time::kFixedDeltaTime; physicsDebt_ -= Time::kFixedDeltaTime) {
+        World::get().fixedUpdate();
+    }
+    Time::frame.delta = frameDelta;
+}
+
+}  // namespace mire
