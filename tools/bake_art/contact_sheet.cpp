@@ -65,7 +65,9 @@ void drawPicture(cairo_t* cr, const Cell& cell) {
     cairo_translate(cr, box.x, box.y);
     cairo_scale(cr, box.width / image.width, box.height / image.height);
     cairo_set_source_surface(cr, surfaceOf(image).get(), 0, 0);
-    cairo_paint(cr);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, image.width, image.height);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 
