@@ -3,8 +3,11 @@
 #include <chrono>
 #include <random>
 
+#include "engine/audio/audio.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/system/http.h"
+#include "engine/system/prefs.h"
 #include "engine/world.h"
 
 namespace mire {
@@ -30,9 +33,15 @@ Engine::Engine(const Options& options) {
     Time::timeScale = 1;
     Time::targetFrameRate = Time::kFrameRate;
     Random::seed(options.seed ? *options.seed : std::random_device()());
+    Prefs::open(options.dataDir);
+    Audio::open(options.sound ? Audio::Output::soundCard : Audio::Output::none);
 }
 
-Engine::~Engine() { Scenes::reset(); }
+Engine::~Engine() {
+    Scenes::reset();
+    Audio::close();
+    Prefs::close();
+}
 
 // A scene change asked for in one frame opens the next, so that the picture drawn in between is of a running scene.
 void Engine::step(float seconds) {
@@ -45,11 +54,15 @@ void Engine::step(float seconds) {
 
     world.startNewBehaviours();
     world.update();
+    HttpRequest::poll();
     world.scheduler.run();
     world.startNewBehaviours();
     world.animationUpdate();
     world.lateUpdate();
     world.destroyDoomed();
+
+    Audio::update(seconds);
+    Prefs::flush();
 }
 
 void Engine::changeScene() {

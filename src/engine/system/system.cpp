@@ -1,0 +1,63 @@
+#include "engine/system/system.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "engine/log.h"
+#include "engine/system/prefs.h"
+
+namespace mire::System {
+namespace {
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, void (*)(void*)>;
+
+std::string ownClipboard;
+
+bool hasDesktop() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && driver != std::string_view("offscreen") && driver != std::string_view("dummy");
+}
+
+}  // namespace
+
+std::string clipboard() {
+    if (!hasDesktop()) return ownClipboard;
+    const SdlMemory<char> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void setClipboard(const std::string& text) {
+    ownClipboard = text;
+    if (hasDesktop() && SDL_SetClipboardText(text.c_str()) != 0) Log::warning("Could not copy: {}", SDL_GetError());
+}
+
+std::string language() {
+    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
+    const std::string code = locales && locales->language ? locales->language : "";
+    return code.empty() || code == "C" || code == "POSIX" ? "en" : code;
+}
+
+void openUrl(const std::string& url) {
+    Log::info("Opening {}", url);
+    if (hasDesktop() && SDL_OpenURL(url.c_str()) != 0) Log::warning("Could not open the link: {}", SDL_GetError());
+}
+
+std::string deviceIdentifier() {
+    const std::string key = "deviceIdentifier";
+    if (Prefs::getString(key).empty()) {
+        std::random_device bits;
+        Prefs::setString(key, fmt::format("{:08x}{:08x}{:08x}{:08x}", bits(), bits(), bits(), bits()));
+    }
+    return Prefs::getString(key);
+}
+
+std::string setting(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+}  // namespace mire::System
