@@ -39,3 +39,5 @@ foreach(tune IN LISTS audio_tunes)
 endforeach()
 
 add_custom_target(audio ALL DEPENDS ${audio_files})
+
+add_test(NAME audio.baked COMMAND ${audio_tools}/check_audio.sh ${audio_output})

@@ -5,8 +5,9 @@
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
 
-readonly LOUDNESS_DB=-25 # average; the effects are louder
-readonly QUALITY=4
+readonly RATE=32000 # the instruments have next to nothing above 16 kHz
+readonly LOUDNESS_DB=-26 # average; the effects are louder
+readonly QUALITY=5
 readonly ROOM=(-o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.35 -o synth.reverb.width=0.9
     -o synth.reverb.level=0.7)
 
@@ -28,10 +29,10 @@ loop_samples() {
 
 compile_abc "$tune" "$scratch/tune.mid"
 samples=$(loop_samples "$scratch/tune.mid") || fail "a tune keeps one tempo"
-render_midi "$font" "$scratch/tune.mid" "$scratch/played.au" "${ROOM[@]}"
+render_midi "$font" "$scratch/tune.mid" "$scratch/played.wav" -r $RATE "${ROOM[@]}"
 
 # What rings on after the last bar is mixed into the first, just as it would sound if the band played on.
-sox "$scratch/played.au" "$scratch/filtered.sox" highpass 35
+sox "$scratch/played.wav" "$scratch/filtered.sox" highpass 35
 sox "$scratch/filtered.sox" "$scratch/tail.sox" trim "${samples}s"
 sox --combine mix -v 1 "$scratch/filtered.sox" -v 1 "$scratch/tail.sox" "$scratch/loop.sox" trim 0 "${samples}s"
 

@@ -5,6 +5,7 @@
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
 
+readonly RATE=44100
 readonly LOUDNESS_DB=-16 # of the loudest 50 ms
 readonly CEILING_DB=-2
 readonly HEADROOM_DB=-30 # SoX clips between effects, so layers stay low until they are levelled
@@ -88,8 +89,8 @@ play_notes() {
     printf '%s\n' X:1 M:none L:1/16 "Q:1/4=${tempo%.*}" K:C "%%MIDI $instrument" "%%MIDI nobeataccents" \
         "$notes" >"$scratch/notes.abc"
     compile_abc "$scratch/notes.abc" "$scratch/notes.mid"
-    render_midi "$font" "$scratch/notes.mid" "$scratch/notes.au" --reverb=0
-    input=("$scratch/notes.au")
+    render_midi "$font" "$scratch/notes.mid" "$scratch/notes.wav" -r $RATE --reverb=0
+    input=("$scratch/notes.wav")
     effects=(remix - "$@")
 }
 
@@ -108,14 +109,15 @@ make_layer() {
 
 # master IN OUT LEVEL: trims the silence, softens both ends and brings the sound to the common loudness.
 master() {
-    local trimmed=$scratch/trimmed.sox loudness peak
+    local trimmed=$scratch/trimmed.sox loudness gain
     sox "$1" "$trimmed" highpass 35 lowpass 11000 gain -n -6 silence 1 1s -66d fade h 0.001 \
-        reverse silence 1 1s -52d fade h 0.012 reverse
+        reverse silence 1 1s -52d fade h 0.012 reverse gain -n $CEILING_DB
     # The ear makes little of deep bass. The padding lets the meter settle.
     loudness=$(measure 'RMS Pk dB' "$trimmed" highpass -1 150 pad 0.3 0.3)
-    peak=$(measure 'Pk lev dB' "$trimmed")
-    local wanted="$LOUDNESS_DB + $3 - ($loudness)" most="$CEILING_DB - ($peak)"
-    sox "$trimmed" -b 16 "$2" gain "$(calc "$wanted < $most ? $wanted : $most")"
+    [[ -n $loudness && $loudness != -200 ]] || fail "the sound is silent"
+    # The peak is at the ceiling already, so a sound is only ever turned down.
+    gain="$LOUDNESS_DB + $3 - ($loudness)"
+    sox "$trimmed" -b 16 "$2" gain "$(calc "$gain < 0 ? $gain : 0")"
 }
 
 bake_variant() {
@@ -133,7 +135,7 @@ bake_variant() {
             layers+=(-v 1 "$layer")
             ;;
         finish) finish+=("${words[@]:2}") ;;
-        level) level=${words[2]:?$subject: level needs a number} ;;
+        level) level=${words[2]} ;;
         *) fail "unknown command '${words[1]}'" ;;
         esac
     done 3<"$scratch/lines"

@@ -1,19 +1,18 @@
 # shellcheck shell=bash
 # What the audio scripts share. A script sets `subject` to the file that it works on, which every failure names.
 
-set -Eeuo pipefail
+set -euo pipefail
 shopt -s inherit_errexit
 export LC_ALL=C
 export OMP_NUM_THREADS=1 # the build is already parallel, and SoX's idle threads spin
 
-readonly RATE=44100
 subject=$0
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-trap 'fail "$BASH_COMMAND failed"' ERR
+reason="see the message above"
+trap '(($? == 0)) || echo "$subject: error: $reason" >&2; rm -rf "$scratch"' EXIT
 
 fail() {
-    echo "$subject: error: $*" >&2
+    reason=$*
     exit 1
 }
 
@@ -54,6 +53,6 @@ render_midi() {
     local sound_font=$1 midi=$2 out=$3
     shift 3
     # Loading only the instruments in use takes a tenth of the time.
-    fluidsynth -niq -o synth.dynamic-sample-loading=1 --chorus=0 -r $RATE -O s32 -T au -F "$out" "$@" \
+    fluidsynth -niq -o synth.dynamic-sample-loading=1 --chorus=0 -O s32 -T wav -F "$out" "$@" \
         "$sound_font" "$midi"
 }
