@@ -45,6 +45,8 @@ protected:
     virtual void draw(Painter& painter) = 0;
     /// Whether its bounds and what it draws are in the world's space, whatever its object does.
     virtual bool inWorldSpace() const { return false; }
+    /// The part of `color` that multiplies all that it draws.
+    virtual Color tint() const { return color; }
 
     /// A subclass that overrides one of these calls it too.
     void onEnable() override;
