@@ -8,6 +8,8 @@ namespace mire {
 
 /// A picture read back from the graphics card.
 struct Picture {
+    static constexpr int kChannels = 3;
+
     int width = 0, height = 0;
     /// Three bytes to a pixel, row by row from the top.
     std::vector<std::uint8_t> rgb;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/draw/image.h"
@@ -49,8 +50,14 @@ private:
     Painter(DrawList& list, const View& view, const Renderer& renderer, const Matrix& toWorld, Color color)
         : list_(list), view_(view), renderer_(renderer), toWorld_(toWorld), color_(color) {}
 
-    void parallelogram(const Image& image, Vec2 corner, Vec2 across, Vec2 up, Color color, const Rect& part);
-    int addVertices(const Image& image, std::span<const Vertex> vertices, Wrap wrap);
+    /// `corners` run counter-clockwise from the image's bottom left.
+    void addQuad(const Image& image, const Vec2 (&corners)[4], Color color, const Rect& part);
+    /// Returns the index of the first.
+    std::uint32_t addVertices(const Image& image, std::span<const Vertex> vertices, Wrap wrap);
+    /// Makes the list ready for a shape of that image. `solid`: no colour of it is translucent and it is large.
+    void select(const ImageData* image, Wrap wrap, bool solid);
+    bool isLarge(float worldArea) const;
+    std::array<std::uint8_t, 4> pack(Color color) const;
 
     DrawList& list_;
     const View& view_;

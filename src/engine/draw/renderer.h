@@ -60,6 +60,7 @@ private:
     std::vector<Renderer*>* list_ = nullptr;  ///< the stage's list that holds it while it is live
     std::size_t place_ = 0;                   ///< its index there
     bool filed_ = false;
+    bool isMask_ = false;
 };
 
 /// A behaviour that is told when the first renderer on or below its object enters and leaves the main camera's view.

@@ -1,0 +1,76 @@
+#include "engine/draw/detail/page_cache.h"
+
+#include <utility>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace mire {
+namespace {
+
+/// As many as the gutters between baked sprites allow.
+constexpr int kMipLevels = 2;
+constexpr double kGraceSeconds = 2;
+
+/// Fills the bound texture. A page that cannot be read is left transparent.
+void upload(const Page& page) {
+    std::vector<std::uint8_t> loaded;
+    try {
+        if (page.texels.empty()) loaded = page.read();
+    } catch (const std::exception& failure) {
+        Log::error("Art cannot be loaded: {}", failure.what());
+        loaded.resize(std::size_t{kBytesPerTexel} * page.width * page.height);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 page.texels.empty() ? loaded.data() : page.texels.data());
+    // Blending two mip levels costs two thirds more in software, for no gain that shows on flat art.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, page.isBaked() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, page.isBaked() ? kMipLevels : 0);
+    if (page.isBaked()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+PageCache::~PageCache() {
+    for (const auto& [page, entry] : entries_) glDeleteTextures(1, &entry.texture);
+}
+
+GLuint PageCache::bind(Page& page, bool repeat) {
+    const auto [place, isNew] = entries_.try_emplace(page.weak_from_this());
+    Entry& entry = place->second;
+    if (isNew) glGenTextures(1, &entry.texture);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    if (std::exchange(page.changed, false) || isNew) upload(page);
+    if (std::exchange(entry.repeats, repeat) != repeat || isNew) {
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    }
+    entry.lastScene = scene_;
+    return entry.texture;
+}
+
+void PageCache::sweep() {
+    if (std::exchange(loadCount_, Scenes::loadCount()) != Scenes::loadCount()) {
+        ++scene_;
+        sceneStart_ = Time::unscaledTime();
+    }
+    const int oldestKept = Time::unscaledTime() - sceneStart_ < kGraceSeconds ? scene_ - 1 : scene_;
+    std::erase_if(entries_, [&](const auto& item) {
+        const std::shared_ptr<Page> page = item.first.lock();
+        if (page && (!page->isBaked() || item.second.lastScene >= oldestKept)) return false;
+        glDeleteTextures(1, &item.second.texture);
+        return true;
+    });
+}
+
+std::size_t PageCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [weak, entry] : entries_) {
+        if (const auto page = weak.lock()) total += std::size_t{kBytesPerTexel} * page->width * page->height;
+    }
+    return total;
+}
+
+}  // namespace mire
