@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/audio/audio.h"
+#include "engine/input/feed.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/system/http.h"
@@ -33,6 +34,7 @@ Engine::Engine(const Options& options) {
     Time::timeScale = 1;
     Time::targetFrameRate = Time::kFrameRate;
     Random::seed(options.seed ? *options.seed : std::random_device()());
+    InputFeed::reset();
     Prefs::open(options.dataDir);
     Audio::open(options.sound ? Audio::Output::soundCard : Audio::Output::none);
 }
@@ -48,6 +50,7 @@ void Engine::step(float seconds) {
     World& world = World::get();
     changeScene();
     advanceClock(seconds);
+    InputFeed::beginFrame(seconds);
 
     world.startNewBehaviours();
     stepPhysics();

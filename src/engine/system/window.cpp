@@ -1,0 +1,124 @@
+#include "engine/system/window.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/camera.h"
+#include "engine/draw/graphics.h"
+#include "engine/input/keyboard.h"
+#include "engine/system/detail/desktop_events.h"
+#include "engine/system/detail/devices.h"
+
+namespace mire {
+namespace {
+
+constexpr int kMinWidth = 320, kMinHeight = 180;
+constexpr int kStencilBits = 8;
+
+constexpr const char* kNoDisplay = "The game needs a graphical desktop, but no display could be opened.";
+constexpr const char* kNoGraphics = "The game needs OpenGL ES 3, which this computer's graphics driver does not offer.";
+
+/// The video subsystem, for as long as this lasts.
+struct Video {
+    explicit Video(bool offscreen) {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            // Nobody polls an offscreen window, so a signal must end the process by itself.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else {
+            // Left to itself, SDL falls back on a driver that shows nothing. The environment still overrides this.
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+        }
+        // `InputFeed` mirrors the mouse and the fingers itself.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(offscreen ? kNoGraphics : kNoDisplay);
+    }
+    ~Video() { SDL_Quit(); }
+};
+
+SDL_Window* createWindow(const Window::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+bool asksForFullScreen(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
+}
+
+void toggleFullScreen(SDL_Window* window) {
+    const bool isFull = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// With a real keyboard, text input stays on for the whole run.
+void showKeyboardIfWanted() {
+    if (!SDL_HasScreenKeyboardSupport()) return;
+    const auto keyboard = OnScreenKeyboard::current();
+    const bool wanted = keyboard && keyboard->showing;
+    if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+}  // namespace
+
+struct Window::Backend {
+    explicit Backend(const Options& options)
+        : video(options.offscreen),
+          window(createWindow(options), SDL_DestroyWindow),
+          context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+        if (!context) throw std::runtime_error(kNoGraphics);
+        fitScreen();
+        if (options.offscreen) return;
+        SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
+        SDL_GL_SetSwapInterval(1);
+        devices.emplace();
+    }
+
+    void fitScreen() {
+        SDL_GL_GetDrawableSize(window.get(), &width, &height);
+        Screen::fitWindow(width, height);
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context;
+    std::optional<detail::Devices> devices;
+    int width = 0, height = 0;  ///< in pixels
+};
+
+Window::Window(const Options& options) : backend_(std::make_unique<Backend>(options)) {}
+
+Window::~Window() { Graphics::release(); }
+
+bool Window::pollEvents() {
+    SDL_Window* window = backend_->window.get();
+    bool open = true;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT) backend_->fitScreen();
+        if (asksForFullScreen(event)) toggleFullScreen(window);
+        detail::feedDesktopEvent(event, window);
+        if (backend_->devices) backend_->devices->feed(event);
+    }
+    showKeyboardIfWanted();
+    return open;
+}
+
+int Window::draw() {
+    SDL_Window* window = backend_->window.get();
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return 0;
+    const int drawCalls = Graphics::drawFrame(backend_->width, backend_->height);
+    SDL_GL_SwapWindow(window);
+    return drawCalls;
+}
+
+}  // namespace mire
