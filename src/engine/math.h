@@ -75,6 +75,9 @@ struct Rect {
     constexpr Vec2 size() const { return max - min; }
     constexpr Vec2 centre() const { return (min + max) / 2; }
     constexpr Rect grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
+    constexpr Rect including(Vec2 p) const {
+        return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
+    }
     constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     constexpr bool overlaps(const Rect& other) const {
         return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
@@ -107,6 +110,8 @@ struct Matrix {
     constexpr Vec3 point(Vec3 p) const { return direction(p) + origin; }
     /// The point that `point` sends to `p`. An axis scaled to nothing yields 0.
     Vec3 inversePoint(Vec3 p) const;
+    /// The greater of the lengths that a unit along x and a unit along y take in the x-y plane.
+    float largestScale() const { return std::max(xAxis.xy().length(), yAxis.xy().length()); }
     /// Whether the picture in the x-y plane comes out mirrored.
     constexpr bool mirrors() const { return xAxis.x * yAxis.y < xAxis.y * yAxis.x; }
 

@@ -114,13 +114,13 @@ private:
     void move(Particle& particle, float seconds) const;
     float sizeOf(const Particle& particle) const;
     void measure();
+    bool isDone() const;
 
     std::vector<Particle> particles_;  ///< oldest first
     RandomStream random_;
     Rect bounds_;
     float runTime_ = 0;
     float owed_ = 0;  ///< the fraction of a particle that the rate has yet to make
-    int asked_ = 0;   ///< by `emit`, for the next step
     bool playing_ = false, needsWarming_ = false, used_ = false, stoppedByHand_ = false;
 };
 

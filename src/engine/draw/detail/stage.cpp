@@ -91,7 +91,7 @@ void Stage::fileLoose() {
 }
 
 Stage::Entry Stage::describe(Renderer& renderer) {
-    Entry entry{.renderer = &renderer, .color = renderer.color * renderer.material.color, .masking = renderer.masking};
+    Entry entry{.renderer = &renderer, .color = renderer.tint() * renderer.material.color, .masking = renderer.masking};
     for (const DrawGroup* group : renderer.groups_) {
         if (group->kind_ == DrawGroup::Kind::tint) {
             entry.color = entry.color * static_cast<const TintGroup*>(group)->color;

@@ -1,0 +1,89 @@
+#include "engine/draw/detail/rich_text.h"
+
+#include <charconv>
+
+#include <glib.h>
+
+namespace mire {
+namespace {
+
+constexpr std::size_t kLongestTag = std::string_view("<color=#RRGGBBAA>").size();
+
+std::optional<Color> hexColor(std::string_view digits) {
+    std::string full;
+    for (const char digit : digits) full.append(digits.size() == 3 ? 2 : 1, digit);
+    if (full.size() == 6) full += "ff";
+
+    std::uint32_t rgba = 0;
+    const char* end = full.data() + full.size();
+    if (full.size() != 8 || std::from_chars(full.data(), end, rgba, 16).ptr != end) return {};
+    return Color::hex(rgba >> 8).withAlpha((rgba & 255) / 255.f);
+}
+
+std::optional<Color> colorOf(std::string_view tag) {
+    constexpr std::string_view kLongForm = "color=#";
+    if (tag.starts_with(kLongForm)) return hexColor(tag.substr(kLongForm.size()));
+    return tag.size() == 7 && tag[0] == '#' ? hexColor(tag.substr(1)) : std::nullopt;
+}
+
+/// The tags that are open. A closing tag with none to close does nothing.
+struct OpenTags {
+    int bold = 0;
+    std::vector<Color> colors;
+
+    /// Obeys the tag at the start of `text` and returns its length; 0 if there is none.
+    std::size_t read(std::string_view text) {
+        if (text[0] != '<') return 0;
+        const std::size_t close = text.substr(0, kLongestTag).find('>');
+        if (close == text.npos) return 0;
+
+        const std::string_view tag = text.substr(1, close - 1);
+        if (tag == "b") {
+            ++bold;
+        } else if (tag == "/b") {
+            bold = std::max(0, bold - 1);
+        } else if (tag == "/color") {
+            if (!colors.empty()) colors.pop_back();
+        } else if (const std::optional<Color> color = colorOf(tag)) {
+            colors.push_back(*color);
+        } else {
+            return 0;
+        }
+        return close + 1;
+    }
+};
+
+/// The bytes of the character at the start of `text`; 0 if they are no character.
+std::size_t characterLength(std::string_view text) {
+    const auto length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(text[0])]);
+    return length <= text.size() && g_utf8_validate_len(text.data(), length, nullptr) ? length : 0;
+}
+
+}  // namespace
+
+RichText RichText::parse(std::string_view source, bool readTags) {
+    RichText text;
+    OpenTags open;
+    while (!source.empty()) {
+        if (const std::size_t tagLength = readTags ? open.read(source) : 0) {
+            text.spans.push_back({text.plain.size(), open.bold > 0, {}});
+            if (!open.colors.empty()) text.spans.back().color = open.colors.back();
+            source.remove_prefix(tagLength);
+        } else {
+            const std::size_t length = characterLength(source);
+            text.plain += length ? source.substr(0, length) : "?";
+            source.remove_prefix(length ? length : 1);
+        }
+    }
+    return text;
+}
+
+const RichText::Span& RichText::spanAt(std::size_t byte) const {
+    return std::ranges::upper_bound(spans, byte, {}, &Span::start)[-1];
+}
+
+int RichText::charactersBefore(std::size_t byte) const {
+    return static_cast<int>(g_utf8_pointer_to_offset(plain.data(), plain.data() + byte));
+}
+
+}  // namespace mire
