@@ -1,0 +1,63 @@
+#include "look/duck.h"
+
+#include "look/blink.h"
+
+namespace mire {
+namespace {
+
+constexpr Vec3 kShadowPosition{0, 0, 0.0002f};
+constexpr Vec3 kTailPosition{0, 0.44f};
+constexpr Vec3 kGripPosition{0.75f, 0.75f};
+
+void addParts(Object& parent, std::initializer_list<const char*> names) {
+    for (const char* name : names) parent.add(name).with<Sprite>();
+}
+
+void addHead(Object& head, const DuckOptions& options) {
+    addParts(head, {"cheek", "eye_bottom"});
+    head.add("eye_top").with<Sprite>().attach<Blink>().ignoreTimeScale = options.unscaledTime;
+    addParts(head.add("eye_hurt").with<Sprite>().inactive(), {"eye_hurt_top"});
+    addParts(head, {"hair", "hat", "beak"});
+}
+
+void addBody(Object& rig, const DuckOptions& options) {
+    addParts(rig, {"foot_under", "foot_top"});
+    Object& torso = rig.add("torso");
+    addParts(torso, {"wing_under", "body"});
+    torso.add("texture");
+    addParts(torso, {"shine", "costume"});
+    torso.add("tail", kTailPosition).with<Sprite>();
+    addHead(torso.add("head"), options);
+    torso.add("weapon", kGripPosition).with<Sprite>();
+    torso.add("bullet", kGripPosition).with<Sprite>();
+    addParts(torso, {"wing_top"});
+}
+
+std::string standingState(const DuckOptions& options) {
+    const char* view = options.facing == Facing::down ? "front" : options.facing == Facing::up ? "back" : "side";
+    return std::string(options.overworld ? "m_stand_" : "stand_") + view;
+}
+
+}  // namespace
+
+AnimationAvatarNoXML& makeDuck(Object& object, const DuckOptions& options) {
+    Object& rig = object.add("mirror").add("rig");
+    if (options.shadow) object.add("shadow", kShadowPosition).with<Sprite>("duck/shadow");
+    addBody(rig, options);
+
+    Animator& animator = rig.attach<Animator>("duck");
+    animator.unscaledTime = options.unscaledTime;
+    if (!options.clips.empty()) animator.addClips(options.clips);
+
+    auto& duck = object.attach<AnimationAvatarNoXML>();
+    duck.isPlayer = !options.look;
+    if (options.look) static_cast<DuckLook&>(duck) = *options.look;
+    duck.overworld = options.overworld;
+    duck.bindParts();
+    duck.ChangeDirection(options.facing);
+
+    object.with<AnimationControl>(rig, options.state.empty() ? standingState(options) : options.state);
+    return duck;
+}
+
+}  // namespace mire
