@@ -1,0 +1,233 @@
+#include <climits>
+#include <cstdio>
+
+#include "core/data_management.h"
+#include "core/highscores.h"
+#include "core/levels.h"
+#include "core/overworld_globals.h"
+#include "core/player_info.h"
+#include "core/save_text.h"
+#include "core/string_compression.h"
+#include "engine/random.h"
+#include "engine/system/prefs.h"
+#include "engine/system/system.h"
+#include "support/blank_icons.h"
+#include "support/engine_test.h"
+#include "text/translator.h"
+
+namespace mire {
+namespace {
+
+using namespace DataManagement;
+using Inventory::Types;
+using StringCompression::CompressString;
+
+std::string shell(const std::string& command) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    for (int c; (c = std::fgetc(output.get())) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
+struct Progress : EngineTest {
+    Progress() {
+        scene().add("translator").with<Translator>();
+        scene().add("duck").with<BlankIcons>();
+        step();
+        Translator::language = Translator::Language::english;
+        Load();
+    }
+
+    static std::string saved() {
+        Save();
+        return saveDataString;
+    }
+
+    static void playAWhile() {
+        Inventory::grant(1, Types::WEAPON, 2);
+        Inventory::grant(7, Types::COSTUME);
+        PlayerInfo::weaponId = 1;
+        PlayerInfo::costumeId = 7;
+        PlayerInfo::name = "Ærø เป็ด";
+        Levels::powerXP = 1000.f / 3;
+        OverworldGlobals::canSwim = true;
+        OverworldGlobals::currentWorld = Worlds::DESERT;
+        OverworldGlobals::NPCprogress[54] = 2;
+        Highscores::highscores[24] = 57;
+    }
+};
+
+TEST_F(Progress, TheDatabaseHoldsEveryItemInOrderAndFollowsTheLanguage) {
+    const auto costume = Items::getArmour(14, Types::COSTUME);
+    ASSERT_EQ(Items::items.size(), 91u);
+    EXPECT_EQ(Items::items[53], costume);
+    EXPECT_EQ(Items::items[78]->itemId, 30);
+    EXPECT_EQ(costume->cost, 170);
+    EXPECT_EQ(costume->electricityProtection, -0.2f);
+    EXPECT_FALSE(Items::GetItemFromIDAndType(26, Types::HAT));
+    EXPECT_TRUE(Log::contains("Could not find HAT with id 26"));
+
+    Inventory::grant(19, Types::WEAPON, 3);
+    const auto gloves = Items::getWeapon(19);
+    EXPECT_EQ(gloves->GetUpgradedStat(gloves->baseDamage), 35);
+
+    Translator::language = Translator::Language::german;
+    Items::InitItems();
+    EXPECT_NE(Items::getWeapon(19)->name, gloves->name);
+    EXPECT_EQ(Items::getWeapon(0)->name, "No Weapon");
+
+    load([](Scene&) {});
+    Items::InitItems();
+    expectError("no duck template");
+    EXPECT_EQ(Items::items.size(), 91u);
+}
+
+TEST_F(Progress, AGrantNeverLowersALevelNorAddsASecondEntry) {
+    Inventory::grant(1, Types::HAT, 3);
+    Inventory::grant(1, Types::HAT, 1);
+    Inventory::grant(1, Types::WEAPON, 1);
+    Inventory::grant(1, Types::WEAPON, 9);
+    Inventory::grant(0, Types::WEAPON);
+    Inventory::grant(26, Types::HAT);
+    EXPECT_EQ(GetInventoryString(), "1,2,3|1,0,5");
+
+    Clear();
+    EXPECT_EQ(Inventory::grant(1, Types::HAT)->level, 1);
+}
+
+TEST_F(Progress, EverythingSurvivesARestartAndOnlyHighScoresSurviveAClear) {
+    playAWhile();
+    const std::string played = saved();
+    EXPECT_TRUE(played.starts_with("inventoryString~1,0,2|7,1,1~string`NPCprogress~0,0,"));
+    EXPECT_NE(played.find("`currentWorld~3~int`"), played.npos);
+    EXPECT_NE(played.find("`powerXP~333.3333~float`"), played.npos);
+    EXPECT_EQ(std::ranges::count(played, '`'), 25);
+    step();
+
+    Clear();
+    Load();
+    EXPECT_FALSE(saveExists() || OverworldGlobals::canSwim || PlayerInfo::costumeId);
+    EXPECT_EQ(Highscores::highscores[24], 57);
+
+    Prefs::open(dataDir.path());  // the clear has not reached the file
+    Load();
+    EXPECT_EQ(saved(), played);
+    EXPECT_EQ(PlayerInfo::costumeId, 7);
+
+    Prefs::setString("inventoryString", "");
+    Load();
+    EXPECT_EQ(PlayerInfo::costumeId, 0);
+}
+
+TEST_F(Progress, XPOnlyRisesInTheStoreUnlessACodeIsImported) {
+    const std::string untrained = GetSaveDataString();
+    Levels::powerXP = 500;
+    Save();
+    Levels::powerXP = 0;
+    EXPECT_NE(saved().find("powerXP~0~float"), std::string::npos);
+    EXPECT_EQ(Prefs::getFloat("powerXP"), 500);
+
+    EXPECT_EQ(LoadDataFromString(untrained), "success");
+    EXPECT_EQ(Prefs::getFloat("powerXP"), 0);
+}
+
+TEST_F(Progress, ThePurseNeverOverflows) {
+    PlayerInfo::coins = INT_MAX - 1;
+    PlayerInfo::addCoins(5);
+    EXPECT_EQ(PlayerInfo::coins, INT_MAX);
+}
+
+TEST_F(Progress, BadValuesTakeTheirDefaultsAndTheOthersStillLoad) {
+    const std::string fresh = saved();
+    const std::string bad[] = {
+        "inventoryString~1,0|x,0,1|26,2,1|1,9,1|0,0,1~string",
+        "NPCprogress~1,x~string",
+        "NPCprogress~0,0~string",
+        "tournamentProgress~1,2,3,4,5,6~string",
+        "currentWorld~6~int",
+        "canFly~7~int",
+        "duckPosition~4~string",
+        "duckPosition~1e30,2~string",
+        "powerXP~NaN~float",
+        "speedXP~1e39~float",
+        "healthXP~1e30~float",
+        "defenceXP~-5~float",
+        "eyeId~0~int",
+        "hatId~26~int",
+        "hairId~13~int",
+        "colourId~-1~int",
+        "weaponId~26~int",
+        "eyeHue~2~float",
+        "highscores~inf~string",
+        "coins~5~string",
+        "deviceIdentifier~x~string",
+        "MyDuck~x~string",
+    };
+    for (const std::string& record : bad) {
+        EXPECT_EQ(LoadDataFromString(CompressString(fresh + record + "`textureId~3~int`")), "success") << record;
+        EXPECT_EQ(std::exchange(PlayerInfo::textureId, 0), 3) << record;
+        EXPECT_EQ(saved(), fresh) << record;
+        EXPECT_EQ(Prefs::getInt("canFly") + Prefs::getFloat("healthXP"), 0) << "would keep later saves out";
+    }
+    EXPECT_FALSE(Prefs::has("MyDuck"));
+    EXPECT_NE(System::deviceIdentifier(), "x");
+}
+
+TEST_F(Progress, AnInvalidCodeChangesNothing) {
+    const std::string fresh = saved(), code = CompressString(fresh);
+    playAWhile();
+    const std::string played = saved();
+    const std::string invalid[] = {
+        "",
+        "hello there",
+        "AAA=",
+        "====",
+        code.substr(0, code.size() - 8),
+        "////" + code.substr(4),
+        CompressString(fresh.substr(0, fresh.find("textureId")) + "device"),
+        CompressString(fresh + "coins~12x~int`"),
+        CompressString(fresh + "coins~99999999999~int`"),
+        CompressString(fresh + std::string(StringCompression::kMaxTextBytes, ' ')),
+    };
+    for (const std::string& text : invalid) {
+        EXPECT_EQ(LoadDataFromString(text), "invalid") << text;
+        Load();
+        EXPECT_EQ(saved(), played) << text;
+    }
+    EXPECT_EQ(LoadDataFromString(CompressString(fresh.substr(0, fresh.find("colourId")) + "device")), "success");
+}
+
+TEST_F(Progress, CodesAgreeWithTheSystemsOwnGzipAndBase64) {
+    playAWhile();
+    const std::string code = GetSaveDataString(), played = saveDataString;
+    EXPECT_EQ(shell("echo " + code + " | base64 -d | tail -c +5 | gzip -d"), played + System::deviceIdentifier());
+
+    Clear();
+    const std::string foreign =
+        shell(fmt::format(R"({{ printf '\{:o}\{:o}\0\0'; printf %s '{}' | gzip -1; }} | base64 -w0)",
+                          played.size() % 256, played.size() / 256, played));
+    EXPECT_EQ(LoadDataFromString(" \n" + foreign + "\r\n"), "success");
+    EXPECT_EQ(saved(), played);
+}
+
+TEST_F(Progress, GarbledCodesAreRefusedOrLeaveSoundValues) {
+    playAWhile();
+    const std::string played = saved();
+    const auto garble = [](std::string text) {
+        constexpr std::string_view kLetters("0123456789-+.,|~`eEnaif=/ \xff\0", 28);
+        for (int edits = Random::integer(1, 6); edits > 0 && !text.empty(); --edits) {
+            const int at = Random::integer(0, std::ssize(text) - 1);
+            text.replace(at, Random::integer(0, 2), Random::integer(0, 2), Random::pick(kLetters));
+        }
+        return text;
+    };
+    for (int round = 0, rounds = std::stoi(System::setting("MIRELUND_FUZZ_ROUNDS", "2000")); round < rounds; ++round) {
+        LoadDataFromString(round % 4 ? CompressString(garble(played)) : garble(CompressString(played)));
+        ASSERT_TRUE(OverworldGlobals::duckPosition.isFinite() && Levels::GetTotalLevel() >= 0);
+        ASSERT_TRUE(Items::getWeapon(PlayerInfo::weaponId));
+        ASSERT_LT(static_cast<unsigned>(OverworldGlobals::currentWorld), 6u);
+    }
+}
+
+}  // namespace
+}  // namespace mire
