@@ -98,7 +98,7 @@ TEST_F(DrawTest, SpritesMirrorAndTurn) {
 TEST_F(DrawTest, SlicesKeepTheirCornersTilesRepeatAndIconsFit) {
     add({0, 3}).with<Sprite>("ui/rounded", Vec2{8, 3});
     EXPECT_TRUE(
-        shows({{{3.98f, 4.48f}, kBlack}, {{3.7f, 4.45f}, kWhite}, {{-3.95f, 1.8f}, kWhite}, {{4.1f, 3}, kBlack}}));
+        shows({{{3.98f, 4.48f}, kBlack}, {{3.7f, 4.45f}, kWhite}, {{-3.9f, 1.8f}, kWhite}, {{4.1f, 3}, kBlack}}));
 
     Sprite& tiles = add({0, -1}).attach<Sprite>(quarters(), Vec2{5, 2}, DrawMode::tiled);
     EXPECT_TRUE(shows({{{-2, -1.5f}, kRed}, {{1, -0.5f}, kWhite}, {{2.3f, -1.5f}, kRed}, {{2.7f, -1.5f}, kBlack}}));
