@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/feed.h"
+#include "engine/physics/detail/frame_steps.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/system/http.h"
@@ -35,6 +36,7 @@ Engine::Engine(const Options& options) {
     Time::targetFrameRate = Time::kFrameRate;
     Random::seed(options.seed ? *options.seed : std::random_device()());
     InputFeed::reset();
+    detail::resetPhysics();
     Prefs::open(options.dataDir);
     Audio::open(options.sound ? Audio::Output::soundCard : Audio::Output::none);
 }
@@ -54,6 +56,7 @@ void Engine::step(float seconds) {
 
     world.startNewBehaviours();
     stepPhysics();
+    detail::deliverPointerEvents();
 
     world.startNewBehaviours();
     world.update();
@@ -80,6 +83,8 @@ void Engine::stepPhysics() {
     if (Time::timeScale > 0) physicsDebt_ += frameDelta;
     for (; physicsDebt_ + kSlack >= Time::kFixedDeltaTime; physicsDebt_ -= Time::kFixedDeltaTime) {
         World::get().fixedUpdate();
+        detail::stepPhysics();
+        World::get().startNewBehaviours();
     }
     Time::frame.delta = frameDelta;
 }

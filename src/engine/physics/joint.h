@@ -64,7 +64,7 @@ public:
 };
 
 struct Suspension {
-    /// Swings a second of the wheel alone on its spring. A heavier frame needs a higher one to ride as high.
+    /// Swings a second, were the wheel and the frame alone in space. A higher one rides stiffer and sags less.
     float frequency = 5;
     /// 0 swings for ever, 1 just fails to overshoot.
     float dampingRatio = 0.7f;

@@ -62,7 +62,8 @@ public:
     void movePosition(Vec2 target);
     void moveRotation(float degrees);
 
-    /// Only a dynamic body answers these. A force or a torque acts during the next step, an impulse at once.
+    /// Only a dynamic body answers these. An impulse acts at once. Forces and torques add up until the next step, even
+    /// through a pause.
     void addForce(Vec2 force);
     void addTorque(float torque);
     void addImpulse(Vec2 impulse);
