@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/data.h"
+#include "engine/draw/label.h"
 #include "support/engine_test.h"
+#include "text/translated_labels.h"
 
 namespace mire {
 namespace {
@@ -75,6 +77,23 @@ TEST_F(TranslatorTest, FindsNothingWithoutItsObject) {
     Log::clear();
     EXPECT_EQ(Translator::GetTranslation(Word::forest), "");
     expectNotFound("forest");
+}
+
+TEST_F(TranslatorTest, OneLabelIsTranslatedOnceAndTheOtherFollowsTheLanguage) {
+    addTranslator();
+    Translator::language = Language::english;
+    Ref<Label> once, following;
+    load([&](Scene& scene) {
+        once = scene.add("round").with<TranslateText>(Word::roundX, "5").attach<Label>();
+        following = scene.add("place").with<ChangeTextForMobile>(Word::forest).attach<Label>();
+    });
+    EXPECT_EQ(once->text(), "Round 5");
+    EXPECT_EQ(following->text(), "Forest");
+
+    Translator::language = Language::german;
+    step();
+    EXPECT_EQ(once->text(), "Round 5");
+    EXPECT_EQ(following->text(), "Wald");
 }
 
 TEST(FillPlaceholder, ReplacesEveryOneOnce) {
