@@ -1,6 +1,5 @@
 #include "engine/data.h"
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +7,8 @@
 
 #include <fmt/core.h>
 #include <toml++/toml.h>
+
+#include "engine/hex_color.h"
 
 namespace mire {
 
@@ -111,14 +112,10 @@ Vec2 Data::vec2() const {
 }
 
 Color Data::color() const {
-    std::string digits = text();
-    if (digits.size() == 7) digits += "ff";
-    std::uint32_t rgba = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != 9 || digits[0] != '#' || std::from_chars(digits.data() + 1, end, rgba, 16).ptr != end) {
-        fail("expected a colour such as \"#ff9d3c\"");
-    }
-    return Color::hex(rgba >> 8).withAlpha((rgba & 255) / 255.f);
+    const std::string code = text();
+    const std::optional<Color> parsed = code.starts_with('#') ? parseHexColor(code.substr(1)) : std::nullopt;
+    if (!parsed) fail("expected a colour such as \"#ff9d3c\"");
+    return *parsed;
 }
 
 bool Data::isTable() const { return DataAccess::node(*this).is_table(); }

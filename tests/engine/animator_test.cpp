@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/sprite.h"
 #include "support/engine_test.h"
 
@@ -19,6 +20,7 @@ wing.x = { linear = [[0, 0], [0.5, 1]] }
 wing.scale = 2
 wing.color = "#ff0000"
 wing.sprite = ["fx/dot", "fx/star"]
+body.alpha = 0.5
 "body/wing/tip".active = false
 [beat]
 length = 0.5
@@ -49,7 +51,12 @@ protected:
     AnimatorTest() {
         load([this](Scene& scene) {
             Object& bird = scene.add("bird");
-            wing = bird.add("body").add("wing", {3, 4}).rotated(10).scaled(-1, 1).with<Sprite>("fx/leaf");
+            wing = bird.add("body")
+                       .with<TintGroup>()
+                       .add("wing", {3, 4})
+                       .rotated(10)
+                       .scaled(-1, 1)
+                       .with<Sprite>("fx/leaf");
             wing->add("tip");
             listener = bird.attach<Listener>();
             animator = bird.attach<Animator>().addClips(Data::parse(kClips, "clips"));
@@ -67,7 +74,7 @@ TEST_F(AnimatorTest, TracksPlayAboutTheRestPoseAndReturnToIt) {
     engine->step(0.25f);
     EXPECT_EQ(wing->localPosition(), Vec3(3.5f, 4));
     EXPECT_EQ(wing->localScale(), Vec3(-2, 2, 1));
-    EXPECT_EQ(sprite.color, (Color{1, 0, 0}));
+    EXPECT_EQ(sprite.shownColor(), (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(sprite.image.name(), "fx/dot");
     EXPECT_FALSE(wing->child("tip").activeSelf());
 
@@ -84,7 +91,7 @@ TEST_F(AnimatorTest, TracksPlayAboutTheRestPoseAndReturnToIt) {
     EXPECT_EQ(wing->localPosition(), Vec3(3, 7));
     EXPECT_FLOAT_EQ(wing->localAngles().z, 10);
     EXPECT_EQ(wing->localScale(), Vec3(-1, 1, 1));
-    EXPECT_EQ(sprite.color, Color{});
+    EXPECT_EQ(sprite.shownColor(), Color{});
     EXPECT_EQ(sprite.image.name(), "fx/leaf");
     EXPECT_TRUE(wing->child("tip").activeSelf());
 }

@@ -1,6 +1,7 @@
 #include "engine/camera.h"
 #include "engine/draw/fill.h"
 #include "engine/draw/graphics.h"
+#include "engine/draw/label.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/sprite_mask.h"
 #include "engine/system/window.h"
@@ -262,6 +263,17 @@ TEST_F(DrawTest, PagesLeaveWithTheLastSceneThatShowsThem) {
     add().with<Sprite>("ui/coin");
     EXPECT_EQ(bytesAfter(0.1f), both);
     EXPECT_EQ(bytesAfter(5), uiOnly);
+}
+
+TEST_F(DrawTest, ALabelsLettersOutlineAndTagsKeepTheirOwnColours) {
+    const TextStyle style{.size = 6, .color = kRed, .outline = 0.3f, .outlineColor = kBlue};
+    Label& label = add().attach<Label>("I<#00FF00>I", style);
+    const float stem = label.textSize().x / 4;
+    EXPECT_TRUE(shows({{{-stem, 0}, kRed}, {{stem, 0}, kGreen}, {{-stem - 0.55f, 0}, kBlue}}));
+
+    label.color = kWhite.withAlpha(0.5f);
+    label.visibleCharacters = 1;
+    EXPECT_TRUE(shows({{{-stem, 0}, kGrey}, {{stem, 0}, kBlack}, {{-stem - 0.55f, 0}, Color{0, 0, 0.5f}}}));
 }
 
 TEST_F(EngineTest, VisibilityIsToldWithoutDrawing) {

@@ -43,17 +43,23 @@ Ref<Object> findTarget(Object& root, std::string_view path) {
     return first && slash != path.npos ? first->findChild(path.substr(slash + 1)) : first;
 }
 
+Ref<Color> findColor(const Object& object) {
+    if (const Ref<TintGroup> group = object.find<TintGroup>()) return {&group->color, *group};
+    if (const Ref<Renderer> renderer = object.find<Renderer>()) return {&renderer->color, *renderer};
+    return {};
+}
+
 }  // namespace
 
 bool Pose::Channel::alive() const {
-    return property == Track::Property::sprite ? bool(sprite) : isColor(property) ? bool(renderer) : bool(object);
+    return property == Track::Property::sprite ? bool(sprite) : isColor(property) ? bool(color) : bool(object);
 }
 
 float Pose::Channel::neutral() const { return isOffset(property) ? 0 : isFactor(property) ? 1 : rest; }
 
 float Pose::Channel::read() const {
     if (property == active) return object->activeSelf();
-    if (isColor(property)) return channelOf(renderer->color, property);
+    if (isColor(property)) return channelOf(*color, property);
     Vec3 vector = vectorOf(*object, property);
     return axis(vector, property);
 }
@@ -65,7 +71,7 @@ void Pose::Channel::write(float value) {
     } else if (isFactor(property)) {
         setAxis(*object, property, rest * value);
     } else if (isColor(property)) {
-        channelOf(renderer->color, property) = value;
+        channelOf(*color, property) = value;
     } else if (property == active) {
         object->setActive(value != 0);
     } else {
@@ -133,7 +139,7 @@ std::vector<Pose::Binding> Pose::bind(Object& root, const Clip& clip) {
     for (const Track& track : clip.tracks) {
         Channel wanted{.object = findTarget(root, track.target), .property = track.property};
         if (wanted.object) {
-            wanted.renderer = wanted.object->find<Renderer>();
+            wanted.color = findColor(*wanted.object);
             wanted.sprite = wanted.object->find<Sprite>();
         }
         if (!wanted.alive()) {

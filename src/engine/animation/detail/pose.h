@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/detail/clip.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/sprite.h"
 
 namespace mire {
@@ -22,7 +23,7 @@ private:
     struct Channel {
         Ref<Object> object;
         Track::Property property;
-        Ref<Renderer> renderer;
+        Ref<Color> color;
         Ref<Sprite> sprite;
 
         const Track* track = nullptr;  ///< of the current clip

@@ -1,8 +1,8 @@
 #include "engine/draw/detail/rich_text.h"
 
-#include <charconv>
-
 #include <glib.h>
+
+#include "engine/hex_color.h"
 
 namespace mire {
 namespace {
@@ -12,12 +12,7 @@ constexpr std::size_t kLongestTag = std::string_view("<color=#RRGGBBAA>").size()
 std::optional<Color> hexColor(std::string_view digits) {
     std::string full;
     for (const char digit : digits) full.append(digits.size() == 3 ? 2 : 1, digit);
-    if (full.size() == 6) full += "ff";
-
-    std::uint32_t rgba = 0;
-    const char* end = full.data() + full.size();
-    if (full.size() != 8 || std::from_chars(full.data(), end, rgba, 16).ptr != end) return {};
-    return Color::hex(rgba >> 8).withAlpha((rgba & 255) / 255.f);
+    return parseHexColor(full);
 }
 
 std::optional<Color> colorOf(std::string_view tag) {
