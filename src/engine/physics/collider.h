@@ -31,8 +31,7 @@ inline constexpr ColliderOptions kTrigger{.trigger = true};
 ///
 /// Two solid colliders collide if one of them has a dynamic body. A trigger meets any collider, trigger or not, if one
 /// of the two has a dynamic or kinematic body or has been moved by its transform. Colliders of one body never meet, and
-/// a shape scaled to nothing meets nothing. Give what walks over a row of boxes a round foot: a corner can catch on a
-/// seam.
+/// a shape scaled to nothing meets nothing. Nothing snags where two level pieces of ground meet.
 ///
 /// After each physics step, behaviours on the collider's object and on its body's hear of each pair of colliders once.
 /// A pair is dropped in silence once either object is doomed, so a coin cannot pay twice; but both sides hear of the

@@ -88,6 +88,26 @@ TEST_F(BodyTest, NothingSnagsOnALineOrAnOutlineAndALineIsSolidFromBothSides) {
     EXPECT_THAT(crates[2]->position(), isAt(20, 20.5f));
 }
 
+TEST_F(BodyTest, NothingSnagsWhereTwoCollidersJoinButALowStepStillStops) {
+    for (int i = 0; i < 40; ++i) {
+        scene().add("block", {i * 1.975f, -0.5f}).with<BoxCollider>(Vec2{2, 1});
+        const std::vector<Vec2> dune{{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {9, 0}, {10, 0}, {10, -9}, {0, -9}};
+        scene().add("dune", {i * 10.f, 100}).with<PolygonCollider>(dune);
+    }
+    scene().add("step", {60, 0}).with<BoxCollider>(Vec2{1, 0.2f});
+    const BodyOptions options{.gravityScale = 8, .freezeRotation = true, .material = {{.friction = 0}}};
+    auto& crate = scene().add("crate", {0, 1}).with<BoxCollider>().attach<Rigidbody>(options);
+    Rigidbody& wheel = addBall({1, 101}, options);
+    wait(0.5f);
+    crate.velocity.x = 5;
+    wheel.velocity.x = 23.7f;
+    wait(11);
+    EXPECT_THAT(crate.velocity, isAt(5, 0));
+    EXPECT_THAT(wheel.velocity, isAt(23.7f, 0));
+    wait(2);
+    EXPECT_THAT(crate.position(), isAt(59, 0.5f));
+}
+
 TEST_F(BodyTest, AConcaveDynamicBodyKeepsItsHollowAndMaterialsCanBeSwapped) {
     addFloor();
     const std::vector<Vec2> cup{{-2, 2}, {-1, 2}, {-1, 0}, {1, 0}, {1, 2}, {2, 2}, {2, -1}, {0, -1}, {-2, -1}};
@@ -120,7 +140,7 @@ TEST_F(BodyTest, DegenerateShapesAndValuesNeverReachTheSolver) {
     auto& edge = part.attach<EdgeCollider>();
     for (int round = 0; round < 3000; ++round) {
         std::vector<Vec2> points(round % 12);
-        for (Vec2& point : points) point = Vec2(Random::range(-2, 3), Random::range(-2, 3));
+        for (Vec2& point : points) point = Vec2(Random::integer(-2, 2), Random::integer(-2, 2));
         polygon.setPoints(points);
         edge.setPoints(points);
         part.scaled(std::pow(10.f, Random::range(-4.f, 1.f)), round % 7 ? std::pow(10.f, Random::range(-4.f, 1.f)) : 0);

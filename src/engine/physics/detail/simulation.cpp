@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/physics/detail/convert.h"
 #include "engine/physics/detail/frame_steps.h"
+#include "engine/physics/detail/seams.h"
 #include "engine/physics/surface_effector.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -131,6 +132,7 @@ void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
 
     const float share = first ? 1 : 0;  // a belt pulls once a step, however many pieces touch it
     contact->SetTangentSpeed(convey(a.collider, towardsB, bodyB, share) + convey(b.collider, -towardsB, bodyA, share));
+    if (isSeam(*contact)) contact->SetEnabled(false);
 }
 
 }  // namespace mire::detail

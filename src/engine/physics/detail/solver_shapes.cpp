@@ -41,15 +41,20 @@ bool isConvex(const Path& outline) {
     return true;
 }
 
+// The polygon is filled in by hand: its `Set` looks for a hull, and may abort when three corners lie nearly in a line.
 void addConvex(const Path& outline, const Take& take) {
-    float perimeter = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        perimeter += distance(outline[i], outline[(i + 1) % outline.size()]);
-    // Area over perimeter is at most half the thickness, so a sliver whose corners Box2D would weld is left out.
-    if (signedArea(outline) <= perimeter * b2_linearSlop / 2) return;
     b2PolygonShape polygon;
-    polygon.Set(cornersOf(outline).data(), static_cast<int>(outline.size()));
-    take(polygon);
+    polygon.m_count = static_cast<int>(outline.size());
+    float perimeter = 0;
+    for (int i = 0; i < polygon.m_count; ++i) {
+        const Vec2 side = outline[(i + 1) % polygon.m_count] - outline[i];
+        perimeter += side.length();
+        polygon.m_vertices[i] = toBox2d(outline[i]);
+        polygon.m_normals[i] = toBox2d(Vec2{side.y, -side.x}.normalized());
+        polygon.m_centroid += toBox2d(outline[i] / polygon.m_count);
+    }
+    // Area over perimeter is about half the thickness: a sliver thinner than the slop is left out.
+    if (signedArea(outline) > perimeter * b2_linearSlop / 2) take(polygon);
 }
 
 /// Whether cutting that corner off a counter-clockwise outline leaves the rest whole.
