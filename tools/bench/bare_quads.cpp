@@ -20,7 +20,7 @@ uniform highp sampler2D atlas;
 in vec2 uv;
 in vec4 tint;
 out vec4 pixel;
-void main() { pixel = texture(atlas, uv) * tint; })";
+void main() { pixel = texture(atlas, uv, -0.45) * tint; })";
 
 void attachShader(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
@@ -87,6 +87,7 @@ void BareQuads::draw(std::span<const Vec2> centres, Vec2 halfSize) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindSampler(0, 0);
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, corners_.size() * sizeof(Corner), corners_.data(), GL_STREAM_DRAW);

@@ -6,6 +6,8 @@
 
 namespace mire {
 
+class Image;
+
 /// A picture read back from the graphics card.
 struct Picture {
     static constexpr int kChannels = 3;
@@ -29,6 +31,9 @@ int drawFrame(int windowWidth, int windowHeight);
 /// context.
 Picture capture();
 Picture capture(int width, int height);
+
+/// Loads the page that holds `image` now and for good: for packs that any scene may show at any moment.
+void keepLoaded(const Image& image);
 
 /// Waits until all that was asked for has been drawn, for timing.
 void finish();

@@ -12,6 +12,8 @@ namespace {
 constexpr float kUnitsPerBlurStep = 0.025f;
 /// Below this, what a shape saves by not blending is less than the cost of a draw call of its own.
 constexpr float kLargePixels = 200 * 200;
+/// Up to here the shader reads the full-size level anyway, and is a quarter faster if it need not work that out.
+constexpr float kMaxTexelsPerPixel = 1.9f;
 constexpr float kMaxSpinDegrees = 360;
 
 /// Chooses the shader for an image that is not a mask, and its uniforms.
@@ -80,7 +82,13 @@ void Painter::addQuad(const Image& image, const Vec2 (&corners)[4], Color color,
     const auto world = [&](int corner) { return toWorld_.point(corners[corner]).xy(); };
     const Vec2 a = world(0), b = world(1), c = world(2), d = world(3);
     const ImageData* const data = image.data();
-    select(data, Wrap::none, packed.back() == UINT8_MAX && isLarge(std::abs(cross(b - a, d - a))));
+    const bool large = isLarge(std::abs(cross(b - a, d - a)));
+    const auto shrinks = [&](float texels, Vec2 side) {
+        return std::abs(texels) > side.length() * pixelsPerUnit() * kMaxTexelsPerPixel;
+    };
+    const bool mipmapped = data && (!large || shrinks(part.size().x * data->rect.width, b - a) ||
+                                    shrinks(part.size().y * data->rect.height, d - a));
+    select(data, {.mipmapped = mipmapped}, large && packed.back() == UINT8_MAX);
 
     const Vec2 low = data ? data->onPage(part.min) : Vec2{}, high = data ? data->onPage(part.max) : Vec2{};
     const auto first = static_cast<std::uint32_t>(list_.points.size());
@@ -103,16 +111,18 @@ std::uint32_t Painter::addVertices(const Image& image, std::span<const Vertex> v
         extent = united(extent, {position, position});
         solid = solid && packed.back() == UINT8_MAX;
     }
-    select(data, wrap, solid && isLarge(extent.size().x * extent.size().y));
+    select(data, {.repeat = wrap == Wrap::repeat, .mipmapped = true},
+           solid && isLarge(extent.size().x * extent.size().y));
     return first;
 }
 
-void Painter::select(const ImageData* image, Wrap wrap, bool solid) {
+void Painter::select(const ImageData* image, Sampling sampling, bool solid) {
     if (!image) return list_.use({.blend = !solid});
+    sampling.mipmapped = sampling.mipmapped && image->page->isBaked();
     DrawState state{.page = image->page.get(),
                     .shader = Shader::textured,
                     .blend = !(solid && image->opaque),
-                    .repeat = wrap == Wrap::repeat};
+                    .sampling = sampling};
     if (list_.stencil == Stencil::write) {
         state.shader = Shader::mask;
         state.effect = {list_.alphaCutoff};

@@ -9,6 +9,7 @@ namespace mire {
 
 class DrawList;
 class Renderer;
+struct Sampling;
 struct View;
 
 /// A corner of a triangle. `uv` runs from (0, 0) at the image's bottom left to (1, 1) at its top right.
@@ -55,7 +56,7 @@ private:
     /// Returns the index of the first.
     std::uint32_t addVertices(const Image& image, std::span<const Vertex> vertices, Wrap wrap);
     /// Makes the list ready for a shape of that image. `solid`: no colour of it is translucent and it is large.
-    void select(const ImageData* image, Wrap wrap, bool solid);
+    void select(const ImageData* image, Sampling sampling, bool solid);
     bool isLarge(float worldArea) const;
     std::array<std::uint8_t, 4> pack(Color color) const;
 

@@ -102,7 +102,7 @@ void Device::draw(const DrawList& list, const View& view, const Surface& surface
     using Kind = DrawList::Command::Kind;
     // Making mip levels draws too, and would split the frame's work in two if it came in the middle.
     for (const DrawList::Command& command : list.commands) {
-        if (command.state.page) pages.bind(*command.state.page, command.state.repeat);
+        if (command.state.page) pages.bind(*command.state.page);
     }
     bind(surface);
     glBindVertexArray(listArray_);
@@ -133,7 +133,7 @@ void Device::copy(Page& source, Page& target) {
 
 void Device::apply(const DrawState& state, const Projection& projection) {
     programs_.use(state, projection);
-    if (state.page) pages.bind(*state.page, state.repeat);
+    if (state.page) pages.bind(*state.page, state.sampling);
 
     const bool writesMask = state.stencil == Stencil::write;
     glColorMask(!writesMask, !writesMask, !writesMask, !writesMask);

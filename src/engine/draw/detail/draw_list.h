@@ -15,7 +15,7 @@ struct DrawState {
     Page* page = nullptr;
     Shader shader = Shader::plain;
     bool blend = true;
-    bool repeat = false;
+    Sampling sampling;
     Stencil stencil = Stencil::none;
     std::uint8_t stencilValue = 0;
     /// The shader's own uniforms: see programs.cpp.

@@ -16,6 +16,15 @@ struct TexelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+/// How a page is read.
+struct Sampling {
+    bool repeat = false;
+    /// From the nearest mip level; blending two costs two thirds more in software, for no gain on flat art.
+    bool mipmapped = false;
+
+    friend bool operator==(Sampling, Sampling) = default;
+};
+
 /// What becomes one texture on the graphics card: premultiplied RGBA, row by row from the top.
 struct Page : std::enable_shared_from_this<Page> {
     int width, height;

@@ -24,31 +24,47 @@ void upload(const Page& page) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  page.texels.empty() ? loaded.data() : page.texels.data());
-    // Blending two mip levels costs two thirds more in software, for no gain that shows on flat art.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, page.isBaked() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, page.isBaked() ? kMipLevels : 0);
     if (page.isBaked()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+GLuint makeSampler(Sampling sampling) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(sampler, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    return sampler;
+}
+
 }  // namespace
 
+PageCache::PageCache() {
+    for (const bool repeat : {false, true}) {
+        for (const bool mipmapped : {false, true}) samplers_[repeat][mipmapped] = makeSampler({repeat, mipmapped});
+    }
+}
+
 PageCache::~PageCache() {
+    for (const auto& pair : samplers_) glDeleteSamplers(std::size(pair), pair);
     for (const auto& [page, entry] : entries_) glDeleteTextures(1, &entry.texture);
 }
 
-GLuint PageCache::bind(Page& page, bool repeat) {
+GLuint PageCache::bind(Page& page, Sampling sampling) {
     const auto [place, isNew] = entries_.try_emplace(page.weak_from_this());
     Entry& entry = place->second;
     if (isNew) glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     if (std::exchange(page.changed, false) || isNew) upload(page);
-    if (std::exchange(entry.repeats, repeat) != repeat || isNew) {
-        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-            glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        }
-    }
+    glBindSampler(0, samplers_[sampling.repeat][sampling.mipmapped]);
     entry.lastScene = scene_;
     return entry.texture;
+}
+
+void PageCache::pin(Page& page) {
+    bind(page);
+    entries_.at(page.weak_from_this()).pinned = true;
 }
 
 void PageCache::sweep() {
@@ -59,7 +75,7 @@ void PageCache::sweep() {
     const int oldestKept = Time::unscaledTime() - sceneStart_ < kGraceSeconds ? scene_ - 1 : scene_;
     std::erase_if(entries_, [&](const auto& item) {
         const std::shared_ptr<Page> page = item.first.lock();
-        if (page && (!page->isBaked() || item.second.lastScene >= oldestKept)) return false;
+        if (page && (!page->isBaked() || item.second.pinned || item.second.lastScene >= oldestKept)) return false;
         glDeleteTextures(1, &item.second.texture);
         return true;
     });

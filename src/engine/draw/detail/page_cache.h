@@ -13,13 +13,15 @@ namespace mire {
 /// last `Image`.
 class PageCache {
 public:
-    PageCache() = default;
+    PageCache();
     PageCache(const PageCache&) = delete;
     PageCache& operator=(const PageCache&) = delete;
     ~PageCache();
 
     /// Binds the page's texture, up to date, and returns its name.
-    GLuint bind(Page& page, bool repeat = false);
+    GLuint bind(Page& page, Sampling sampling = {});
+    /// Uploads the page now, and never lets it go.
+    void pin(Page& page);
     /// Once a frame, before it is drawn.
     void sweep();
     std::size_t bytes() const;
@@ -27,11 +29,13 @@ public:
 private:
     struct Entry {
         GLuint texture = 0;
-        bool repeats = false;
+        bool pinned = false;
         int lastScene = 0;
     };
 
     std::map<std::weak_ptr<Page>, Entry, std::owner_less<>> entries_;
+    /// By `repeat`, then `mipmapped`.
+    GLuint samplers_[2][2] = {};
     /// Counts the scenes that have been drawn.
     int scene_ = 0;
     int loadCount_ = -1;

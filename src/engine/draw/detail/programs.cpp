@@ -32,7 +32,9 @@ out vec4 pixel;
 const char* fragmentBody(Shader shader) {
     switch (shader) {
         case Shader::plain: return "pixel = color;";
-        case Shader::textured: return "pixel = texture(page, uv) * color;";
+        case Shader::textured:  // The bias keeps to the larger mip level, so that art is never drawn from too few
+                                // texels.
+            return "pixel = texture(page, uv, -0.45) * color;";
         case Shader::mask:  // effect.x: the alpha cut-off
             return "if (texture(page, uv).a < effect.x) discard; pixel = color;";
         case Shader::blur:  // effect.xy: the radius. The taps lie on a sunflower's spiral, which covers a disc evenly.
