@@ -86,7 +86,7 @@ TEST(ArtBaker, SpillsOntoMorePagesAndGivesEveryTileItsOwnGutter) {
     std::vector<Drawing> drawings{solid(kMaxSpriteTexels, 2100, 1), solid(2100, 2100, 2)};
     for (int i = 3; i < 30; ++i) drawings.push_back(solid(7 * i, 100 - 3 * i, i));
     const Atlas atlas = packAtlas(drawings);
-    ASSERT_EQ(atlas.pages.size(), 2u);
+    ASSERT_EQ(atlas.pages.size(), 3u);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         const auto& [pageIndex, rect] = atlas.placements[i];
         const Image& page = atlas.pages[pageIndex];

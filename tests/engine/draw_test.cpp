@@ -263,10 +263,6 @@ TEST_F(DrawTest, PagesLeaveWithTheLastSceneThatShowsThem) {
     add().with<Sprite>("ui/coin");
     EXPECT_EQ(bytesAfter(0.1f), both);
     EXPECT_EQ(bytesAfter(5), uiOnly);
-    Graphics::keepLoaded("fx/bomb");
-    load([](Scene& next) { next.add("coin").with<Sprite>("ui/coin"); }, "Last");
-    bytesAfter(0.1f);
-    EXPECT_EQ(bytesAfter(5), both);
 }
 
 TEST_F(DrawTest, ALabelsLettersOutlineAndTagsKeepTheirOwnColours) {

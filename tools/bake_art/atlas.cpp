@@ -3,10 +3,13 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace mire::bake {
 namespace {
 
+/// Small enough to be loaded within a frame, and for a scene to hold little that it does not show.
+constexpr int kSharedPageTexels = 1024;
 constexpr int kPageSizeStepTexels = 8;
 constexpr int kTrialWidthStepTexels = 64;
 /// Long thin pages pack a shade tighter, but are no use to the texture cache.
@@ -27,7 +30,7 @@ struct Layout {
 Layout layOut(std::vector<stbrp_rect> cells, int pageWidth) {
     std::vector<stbrp_node> skyline(pageWidth);
     stbrp_context context;
-    stbrp_init_target(&context, pageWidth, kMaxPageTexels, skyline.data(), pageWidth);
+    stbrp_init_target(&context, pageWidth, kSharedPageTexels, skyline.data(), pageWidth);
     Layout layout;
     layout.complete = stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) != 0;
     for (const stbrp_rect& cell : cells) {
@@ -39,14 +42,36 @@ Layout layOut(std::vector<stbrp_rect> cells, int pageWidth) {
     return layout;
 }
 
-/// The smallest page that holds all the cells, or else a full-sized one with as many as fit.
+/// The smallest page that holds a group of cells.
 Layout bestLayout(const std::vector<stbrp_rect>& cells) {
-    Layout best = layOut(cells, kMaxPageTexels);
-    for (int width = kTrialWidthStepTexels; best.complete && width < kMaxPageTexels; width += kTrialWidthStepTexels) {
+    if (cells.size() == 1) {
+        return {cells, roundUp(cells[0].w, kPageSizeStepTexels), roundUp(cells[0].h, kPageSizeStepTexels), true};
+    }
+    Layout best = layOut(cells, kSharedPageTexels);
+    for (int width = kTrialWidthStepTexels; width < kSharedPageTexels; width += kTrialWidthStepTexels) {
         Layout trial = layOut(cells, width);
         if (trial.complete && trial.cost() < best.cost()) best = std::move(trial);
     }
     return best;
+}
+
+/// The cells of each page. They keep the order of their sources, where what is shown together is drawn together;
+/// one that is too large to share has a page to itself.
+std::vector<std::vector<stbrp_rect>> groupIntoPages(const std::vector<stbrp_rect>& cells) {
+    std::vector<std::vector<stbrp_rect>> groups;
+    std::vector<stbrp_rect> open;
+    for (const stbrp_rect& cell : cells) {
+        if (std::max(cell.w, cell.h) > kSharedPageTexels) {
+            groups.push_back({cell});
+            continue;
+        }
+        open.push_back(cell);
+        if (layOut(open, kSharedPageTexels).complete) continue;
+        open.pop_back();
+        groups.push_back(std::exchange(open, {cell}));
+    }
+    if (!open.empty()) groups.push_back(open);
+    return groups;
 }
 
 /// A hard edge is repeated across the gutter, so that filtering finds no seam between tiles.
@@ -75,16 +100,11 @@ std::vector<stbrp_rect> cellsFor(const std::vector<Drawing>& drawings) {
 Atlas packAtlas(const std::vector<Drawing>& drawings) {
     Atlas atlas;
     atlas.placements.resize(drawings.size());
-    for (std::vector<stbrp_rect> waiting = cellsFor(drawings); !waiting.empty();) {
-        const Layout layout = bestLayout(waiting);
+    for (const std::vector<stbrp_rect>& group : groupIntoPages(cellsFor(drawings))) {
+        const Layout layout = bestLayout(group);
         const int pageIndex = static_cast<int>(atlas.pages.size());
         Image& page = atlas.pages.emplace_back(layout.width, layout.height);
-        waiting.clear();
         for (const stbrp_rect& cell : layout.cells) {
-            if (!cell.was_packed) {
-                waiting.push_back(cell);
-                continue;
-            }
             const Drawing& drawing = drawings[cell.id];
             const TexelRect rect{cell.x + kGutterTexels, cell.y + kGutterTexels, drawing.image.width,
                                  drawing.image.height};

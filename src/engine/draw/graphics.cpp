@@ -86,10 +86,6 @@ Picture Graphics::capture(int width, int height) {
     return picture;
 }
 
-void Graphics::keepLoaded(const Image& image) {
-    if (image) device().pages.pin(*image.data()->page);
-}
-
 void Graphics::finish() { glFinish(); }
 
 std::size_t Graphics::textureBytes() { return currentDevice ? currentDevice->pages.bytes() : 0; }

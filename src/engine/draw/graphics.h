@@ -32,9 +32,6 @@ int drawFrame(int windowWidth, int windowHeight);
 Picture capture();
 Picture capture(int width, int height);
 
-/// Loads the page that holds `image` now and for good: for packs that any scene may show at any moment.
-void keepLoaded(const Image& image);
-
 /// Waits until all that was asked for has been drawn, for timing.
 void finish();
 /// Bytes of texels that the graphics card holds for us.

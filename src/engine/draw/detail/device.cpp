@@ -100,7 +100,7 @@ void Device::clear(const Surface& surface, Color color) {
 
 void Device::draw(const DrawList& list, const View& view, const Surface& surface) {
     using Kind = DrawList::Command::Kind;
-    // Making mip levels draws too, and would split the frame's work in two if it came in the middle.
+    // An upload would split the frame's work in two if it came in the middle.
     for (const DrawList::Command& command : list.commands) {
         if (command.state.page) pages.bind(*command.state.page);
     }

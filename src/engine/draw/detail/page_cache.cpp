@@ -13,19 +13,40 @@ namespace {
 constexpr int kMipLevels = 2;
 constexpr double kGraceSeconds = 2;
 
+/// Averages each square of four texels, in place. A software driver's own way costs a shader and a second copy.
+void halve(std::vector<std::uint8_t>& texels, int& width, int& height) {
+    const std::size_t rowBytes = std::size_t{kBytesPerTexel} * width;
+    const std::size_t right = width > 1 ? kBytesPerTexel : 0, below = height > 1 ? rowBytes : 0;
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+    std::uint8_t* out = texels.data();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = texels.data() + 2 * y * rowBytes;
+        for (int x = 0; x < width; ++x, in += kBytesPerTexel) {
+            for (int channel = 0; channel < kBytesPerTexel; ++channel, ++in) {
+                *out++ = (in[0] + in[right] + in[below] + in[below + right] + 2) / 4;
+            }
+        }
+    }
+}
+
 /// Fills the bound texture. A page that cannot be read is left transparent.
 void upload(const Page& page) {
+    int width = page.width, height = page.height;
     std::vector<std::uint8_t> loaded;
     try {
         if (page.texels.empty()) loaded = page.read();
     } catch (const std::exception& failure) {
         Log::error("Art cannot be loaded: {}", failure.what());
-        loaded.resize(std::size_t{kBytesPerTexel} * page.width * page.height);
+        loaded.resize(std::size_t{kBytesPerTexel} * width * height);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 page.texels.empty() ? loaded.data() : page.texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, page.isBaked() ? kMipLevels : 0);
-    if (page.isBaked()) glGenerateMipmap(GL_TEXTURE_2D);
+    const int lastLevel = page.isBaked() ? kMipLevels : 0;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+    for (int level = 0; level <= lastLevel; ++level) {
+        if (level > 0) halve(loaded, width, height);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     page.texels.empty() ? loaded.data() : page.texels.data());
+    }
 }
 
 GLuint makeSampler(Sampling sampling) {
@@ -62,11 +83,6 @@ GLuint PageCache::bind(Page& page, Sampling sampling) {
     return entry.texture;
 }
 
-void PageCache::pin(Page& page) {
-    bind(page);
-    entries_.at(page.weak_from_this()).pinned = true;
-}
-
 void PageCache::sweep() {
     if (std::exchange(loadCount_, Scenes::loadCount()) != Scenes::loadCount()) {
         ++scene_;
@@ -75,7 +91,7 @@ void PageCache::sweep() {
     const int oldestKept = Time::unscaledTime() - sceneStart_ < kGraceSeconds ? scene_ - 1 : scene_;
     std::erase_if(entries_, [&](const auto& item) {
         const std::shared_ptr<Page> page = item.first.lock();
-        if (page && (!page->isBaked() || item.second.pinned || item.second.lastScene >= oldestKept)) return false;
+        if (page && (!page->isBaked() || item.second.lastScene >= oldestKept)) return false;
         glDeleteTextures(1, &item.second.texture);
         return true;
     });

@@ -20,8 +20,6 @@ public:
 
     /// Binds the page's texture, up to date, and returns its name.
     GLuint bind(Page& page, Sampling sampling = {});
-    /// Uploads the page now, and never lets it go.
-    void pin(Page& page);
     /// Once a frame, before it is drawn.
     void sweep();
     std::size_t bytes() const;
@@ -29,7 +27,6 @@ public:
 private:
     struct Entry {
         GLuint texture = 0;
-        bool pinned = false;
         int lastScene = 0;
     };
 
