@@ -222,9 +222,9 @@ TEST_F(DrawTest, ShakeMovesTheWorldButNotWhatHangsOnTheCamera) {
     EXPECT_TRUE(shows({{Vec2{-2, 0} - shake, kRed}, {{-2, 0}, kBlack}, {{4.5f, 0}, kGreen}}));
 }
 
-TEST_F(DrawTest, OnePackIsOneDrawCallAndWhatCannotBeSeenIsNone) {
+TEST_F(DrawTest, OnePageIsOneDrawCallAndWhatCannotBeSeenIsNone) {
     for (int i = 0; i < 50; ++i) {
-        add({i * 0.1f, 0}).attach<Sprite>(i % 2 ? "ui/coin" : "ui/pixel").additive = i % 3;
+        add({i * 0.1f, 0}).attach<Sprite>(i % 2 ? "fx/spark" : "fx/star").additive = i % 3;
         add({100, 0}).with<Sprite>("fx/bomb");
         add().with<Sprite>("fx/bomb", kWhite.withAlpha(0));
     }
