@@ -17,6 +17,7 @@ class Behaviour;
 struct Message {
     std::string text;
     Ref<Component> component;
+    Ref<Object> object;
 };
 
 /// A thing in the scene: a transform, children and components. The scene owns it; keep a `Ref<Object>`.
