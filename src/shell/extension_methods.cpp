@@ -5,6 +5,7 @@
 
 #include "engine/camera.h"
 #include "engine/draw/sprite.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 
 namespace mire {
@@ -62,6 +63,7 @@ Ref<Object> GetChild(const Object& g, std::string_view name) {
     return {};
 }
 
+Vec3 GetWorldMousePosition(const Camera& c) { return c.screenToWorld(Input::mousePosition()); }
 
 std::string ColorToHex(Color c) {
     const auto byte = [](float channel) { return floorToInt(clamp01(channel) * 255); };

@@ -3,8 +3,10 @@
 #include <tuple>
 
 #include "engine/draw/label.h"
+#include "engine/input/input.h"
 #include "engine/random.h"
 #include "shell/extension_methods.h"
+#include "shell/sfx.h"
 #include "shell/tween/opacity.h"
 
 namespace mire {
@@ -21,6 +23,7 @@ std::pair<float, float> endsOf(Tween::Positions given, float value, float curren
 }  // namespace
 
 void Animate::Play() {
+    if (click) SFX::PlayRandomSoundEffect(SFX::SoundEffect::pinwheel);
     playing = true;
 }
 
@@ -40,6 +43,7 @@ void Animate::Rewind() {
 void Animate::start() {
     if (animateOnEvent == Events::onLoad) {
         playing = true;
+        if (whoosh) SFX::PlayRandomSoundEffect(SFX::SoundEffect::menuWhoosh);
         if (randomStart) i = Random::value();
     }
     startTransform();
@@ -100,6 +104,7 @@ void Animate::step() {
     }
     if (playing) advance();
     apply();
+    if (animateOnEvent == Events::onAnyPress && Input::mouseDown()) Play();
 }
 
 void Animate::advance() {
