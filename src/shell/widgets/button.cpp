@@ -29,17 +29,18 @@ void addSign(Object& face, const ButtonStyle& style, Vec2 size) {
     const float zoom = std::min(size.y / kArtHeight, style.round ? size.y : 1.25f);
     const float iconSide = kIconSide * zoom;
     Vec2 textBox{size.x - 2 * kPadding, size.y - 0.3f * zoom};
-    Vec2 textCentre{0, kLift};
+    Vec2 textCentre{0, kLift * std::min(zoom, 1.f)};
     if (style.icon && style.text.text.empty()) {
         addIcon(face, "icon", {0, kLift * zoom}, style.icon, iconSide);
         return;
     }
     if (style.icon) {
-        addIcon(face, "icon", {(iconSide - textBox.x) / 2, kLift}, style.icon, iconSide);
+        addIcon(face, "icon", {(iconSide - textBox.x) / 2, textCentre.y}, style.icon, iconSide);
         textBox.x -= iconSide + kIconGap;
         textCentre.x += (iconSide + kIconGap) / 2;
     }
-    addLabel(face, "label", textCentre, style.text, bodyText(textBox, TextSize::kButton * zoom));
+    const float textSize = std::max(TextSize::kButton * zoom, TextSize::kBody);
+    addLabel(face, "label", textCentre, style.text, bodyText(textBox, textSize));
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "menus/save_buttons.h"
+
+#include "core/data_management.h"
+#include "engine/input/input.h"
+#include "engine/system/system.h"
+#include "shell/tween/animate.h"
+#include "shell/widgets/widgets.h"
+
+namespace mire {
+namespace {
+
+std::string word(std::string_view name) { return Translator::GetTranslation(name); }
+
+PopUp& addClearConfirmation() {
+    constexpr Vec2 kButtonSize{3.3f, 1.12f};
+    PopUp& popUp = addPopUp("clearConfirmation", {.panel = {{8.4f, 4.8f}, Word::clearDataConfirmTitle}});
+    Object& window = popUp.window();
+    addIcon(window, "warning", {-3, 0.5f}, "ui/warning", 1.4f);
+    addLabel(window, "message", {0.8f, 0.5f}, Word::clearDataConfirmText, bodyText({5.7f, 2.2f}, TextSize::kButton));
+    addButton(window, "cancel", {-1.85f, -1.45f}, {.text = Word::back, .size = kButtonSize}, popUp.closer());
+    addButton(window, "confirmClear", {1.85f, -1.45f},
+              {.text = Word::clearDataConfirmButton, .color = ButtonColor::red, .size = kButtonSize})
+        .with<ClickToClearSaveData>();
+    return popUp;
+}
+
+}  // namespace
+
+void ClickToSave::update() {
+    if (Input::mouseDown()) DataManagement::Save();
+}
+
+void ClickToCopySaveTransferData::onMouseDown() {
+    System::setClipboard(DataManagement::GetSaveDataString());
+    object().findInChildren<Animate>()->Replay();
+}
+
+// During a transition the overworld could not be entered anew, and the running one would save over what was imported.
+void ClickToLoadSaveData::onMouseDown() {
+    if (Transition::currentlyTransitioning) return;
+    if (DataManagement::LoadDataFromString(System::clipboard()) == DataManagement::kSuccess) {
+        Transition::TransitionToScene(Transition::Type::WIPE, Transition::Type::CIRCLE_ZOOM, "Overworld");
+    } else {
+        invalidDialogue->setActive(true);
+    }
+}
+
+void ClearSaveButton::onMouseDown() { (DataManagement::saveExists() ? clear : emptyClear)->setActive(true); }
+
+void ClickToClearSaveData::onMouseDown() {
+    DataManagement::Clear();
+    const Ref<PopUp> popUp = object().findInParents<PopUp>();
+    (popUp ? popUp->object() : *object().parent()).setActive(false);
+    Time::timeScale = 1;
+}
+
+Object& addClearSaveButton(Object& parent, Vec3 position) {
+    const ButtonStyle style{
+        .text = Word::clearAllSaveData, .icon = "ui/bin", .color = ButtonColor::white, .size = {3.1f, 0.95f}};
+    PopUp& nothingToClear =
+        addMessagePopUp("nothingToClear", Word::noSaveDataTitle, Word::noSaveDataText, Palette::kBlue);
+    return addButton(parent, "clearSave", position, style)
+        .with<ClearSaveButton>(addClearConfirmation().object(), nothingToClear.object());
+}
+
+Object& addCopyCodeButton(Object& parent, Vec3 position, Vec2 size) {
+    const ButtonStyle style{.text = word("copyCode"), .icon = "ui/copy", .color = ButtonColor::green, .size = size};
+    Object& button = addButton(parent, "copyCode", position, style).with<ClickToCopySaveTransferData>();
+
+    constexpr Vec2 kNoteSize{2.6f, 0.96f};
+    Object& note = button.add("copied", {0, -size.y / 2 - 0.62f, -1}).with<Sprite>("ui/bubble", kNoteSize);
+    note.add("tail", {0, kNoteSize.y / 2}).rotated(180).with<Sprite>("ui/bubbleTail");
+    addLabel(note, "text", {}, word("codeCopied"), {.color = Palette::kGood, .box = {2.2f, 0.7f}});
+    const Curve popAndGo{{0, 0}, {0.08f, 1.1f}, {0.14f, 1}, {0.9f, 1}, {1, 0}};
+    note.with<Animate>(Tween::once(1.6f).scaleFrom(0, popAndGo).inRealTime().on(Tween::Events::none));
+    return button;
+}
+
+Object& addPasteCodeButton(Object& parent, Vec3 position, Vec2 size) {
+    PopUp& invalid = addMessagePopUp("invalidCode", Word::couldNotLoadData, Word::loadingProblem);
+    return addButton(parent, "pasteCode", position, {.text = word("pasteCode"), .icon = "ui/paste", .size = size})
+        .with<ClickToLoadSaveData>(invalid.object());
+}
+
+PopUp& addSaveTransferDialog() {
+    constexpr float kColumnX = 2.45f;
+    constexpr Vec2 kColumnSize{4.6f, 4.2f}, kTextBox{4.1f, 2.3f}, kButtonSize{4, 1.12f};
+    PopUp& popUp = addPopUp("saveTransfer",
+                            {.panel = {{10.4f, 5.5f}, word("transferTitle"), Palette::kBlue}, .closeButton = true});
+
+    Object& copy = addInset(popUp.window(), "copy", {-kColumnX, -0.25f}, kColumnSize);
+    addLabel(copy, "hint", {0, 0.7f}, word("copyCodeHint"), bodyText(kTextBox));
+    addCopyCodeButton(copy, {0, -1.25f}, kButtonSize);
+
+    Object& paste = addInset(popUp.window(), "paste", {kColumnX, -0.25f}, kColumnSize);
+    addLabel(paste, "hint", {0, 0.7f}, word("pasteCodeHint"), bodyText(kTextBox));
+    addPasteCodeButton(paste, {0, -1.25f}, kButtonSize);
+    return popUp;
+}
+
+}  // namespace mire
