@@ -6,7 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
 #include "engine/template.h"
-#include "text/words.h"
+#include "text/translation_list.h"
 
 namespace mire {
 
