@@ -1,10 +1,10 @@
 #include "shell/extension_methods.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/camera.h"
 #include "engine/draw/sprite.h"
+#include "engine/hex_color.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 
@@ -71,13 +71,8 @@ std::string ColorToHex(Color c) {
 }
 
 Color HexToColor(std::string_view hex) {
-    const std::string_view digits = hex.substr(0, kHexDigits);
-    std::uint32_t rgb = 0;
-    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), rgb, 16).ptr;
-    if (std::cmp_not_equal(end - digits.data(), kHexDigits)) {
-        throw std::invalid_argument(fmt::format("\"{}\" is not a colour", hex));
-    }
-    return Color::hex(rgb);
+    if (const auto color = parseHexColor(hex.substr(0, kHexDigits))) return *color;
+    throw std::invalid_argument(fmt::format("\"{}\" is not a colour", hex));
 }
 
 }  // namespace ExtensionMethods
