@@ -54,7 +54,7 @@ void addFireball(Object& effect) {
     effect.add("shock", kBack).with<Sprite>("fx/ring", Color::hex(0xfff3c4));
     effect.add("fire", kMiddle).with<Sprite>("fx/explosion0");
     addBurst(effect, kBack,
-             {.images = {"fx/smoke"},
+             {.images = {"fx/puff"},
               .burst = 8,
               .radius = 0.7f,
               .lifetime = {0.5f, 0.75f},
@@ -62,7 +62,7 @@ void addFireball(Object& effect) {
               .size = {0.7f, 1.1f},
               .angle = {0, 360},
               .spin = {-60, 60},
-              .colors = {Color::hex(0x7a6c76), Color::hex(0x9a8e96)},
+              .colors = {Color::hex(0x8d869c), Color::hex(0xaaa4b8)},
               .gravity = -2,
               .drag = 4,
               .sizeOverLife = billowing()});

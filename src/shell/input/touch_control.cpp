@@ -16,7 +16,7 @@ const Curve kBandFade{{{0.5f, 0}, {1, 1}, {1.5f, 1}, {2.5f, 0}}, Curve::Shape::l
 const Curve kArrowFade{{{0.5f, 0}, {1, 1}, {2.5f, 1}, {kLifeSeconds, 0}}, Curve::Shape::linear};
 
 /// In front of the play, behind the interface.
-constexpr float kBandDepth = -4;
+constexpr float kBandDepth = -6.8f;
 constexpr float kArrowScale = 1.8f;
 
 bool isInBand(const Touch& touch, float start, float end) {
