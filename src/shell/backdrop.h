@@ -8,6 +8,7 @@
 namespace mire {
 
 class Scene;
+struct BackdropPlan;
 
 /// The scenery of a side-on scene, as described by `assets/backdrops/<name>.toml` (see docs/backdrops.md).
 ///
@@ -30,8 +31,7 @@ public:
     void update() override;
 
 private:
-    struct Layers;
-    std::shared_ptr<Layers> layers_;
+    std::shared_ptr<const BackdropPlan> plan_;
 };
 
 /// Adds the backdrop of that name, such as "farm/stage".
