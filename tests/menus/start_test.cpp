@@ -1,0 +1,126 @@
+#include <cstdlib>
+
+#include "core/data_management.h"
+#include "core/items.h"
+#include "core/player_info.h"
+#include "engine/draw/video.h"
+#include "engine/input/feed.h"
+#include "engine/physics/pointer.h"
+#include "engine/system/system.h"
+#include "menus/save_buttons.h"
+#include "menus/start/start_scenes.h"
+#include "menus/start/start_up.h"
+#include "shell/widgets/pop_up.h"
+#include "support/engine_test.h"
+
+namespace mire {
+namespace {
+
+class StartTest : public EngineTest {
+protected:
+    StartTest() {
+        Scenes::define("Splash", buildSplash);
+        Scenes::define("LanguageSelect", buildLanguageSelect);
+        Scenes::define("TitleScreen", buildTitleScreen);
+        Scenes::define("DuckDesigner", [](Scene&) {});
+        Scenes::define("Overworld", [](Scene&) { addSaveTransferDialog().open(); });
+    }
+
+    void startIn(const char* locale) {
+        setenv("LANG", locale, /*overwrite=*/1);
+        unsetenv("LANGUAGE");
+        load(buildStartup, "Startup");
+    }
+    bool reaches(const std::string& name) {
+        return waitUntil([&] { return scene().name() == name && !Transition::currentlyTransitioning; }, 8);
+    }
+    void click(std::string_view name) {
+        InputFeed::mouseMove(Pointer::pixelOver(*scene().findNamed(name)).value());
+        InputFeed::mouseButton(MouseButton::left, true);
+        InputFeed::mouseButton(MouseButton::left, false);
+        wait(0.4f);
+    }
+    void startWithADuck() {
+        startIn("en_GB");
+        PlayerInfo::name = "Pip";
+        ASSERT_TRUE(reaches("TitleScreen"));
+    }
+};
+
+TEST_F(StartTest, ANewPlayerPassesTheSplashAndIsSentToTheDesigner) {
+    startIn("de_DE");
+    EXPECT_EQ(Translator::language, Translator::Language::german);
+    ASSERT_TRUE(reaches("Splash"));
+    ASSERT_TRUE(reaches("TitleScreen"));
+    click("clearSave");
+    EXPECT_TRUE(scene().findNamed("nothingToClear"));
+    click("okay");
+    click("start");
+    EXPECT_TRUE(reaches("DuckDesigner"));
+}
+
+TEST_F(StartTest, AnUnknownLanguageIsAskedForAndNamesTheOwnedItems) {
+    startIn("pt_BR");
+    ASSERT_TRUE(reaches("LanguageSelect"));
+    Inventory::grant(1, Inventory::Types::HAT);
+    click("french");
+    ASSERT_TRUE(reaches("TitleScreen"));
+    EXPECT_EQ(Translator::language, Translator::Language::french);
+    EXPECT_EQ(Inventory::inventory.at(0)->name, Translator::GetTranslation(Word::topHat));
+}
+
+TEST_F(StartTest, AStillImageStandsInForAVideoThatNeverPlays) {
+    startWithADuck();
+    load(
+        [](Scene& scene) {
+            buildSplash(scene);
+            scene.find<VideoPlayer>()->setEnabled(false);
+        },
+        "Splash");
+    const Ref<Sprite> image = scene().find<ChangeSceneAfterSplash>()->image;
+    wait(1.9f);
+    EXPECT_EQ(image->color.a, 0);
+    wait(1.6f);
+    EXPECT_EQ(image->color.a, 1);
+    wait(1.4f);
+    EXPECT_FALSE(Transition::currentlyTransitioning);
+    EXPECT_TRUE(reaches("TitleScreen"));
+}
+
+TEST_F(StartTest, ClearingNeedsConfirmingAndTurnsTheStartButtonToTheDesigner) {
+    startWithADuck();
+    const Ref<ClickToTransitionToScene> start = scene().findNamed("start")->get<ClickToTransitionToScene>();
+    click("clearSave");
+    click("cancel");
+    EXPECT_EQ(start->scene, "Overworld");
+    click("clearSave");
+    click("confirmClear");
+    EXPECT_EQ(start->scene, "DuckDesigner");
+    EXPECT_FALSE(PopUp::anyOpen());
+    EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(StartTest, TheTransferDialogCopiesACodeThatItCanPaste) {
+    startWithADuck();
+    click("start");
+    ASSERT_TRUE(reaches("Overworld"));
+    click("copyCode");
+    const std::string code = System::clipboard();
+    PlayerInfo::name = "Another";
+
+    System::setClipboard("not a code");
+    click("pasteCode");
+    EXPECT_TRUE(scene().findNamed("invalidCode"));
+    EXPECT_EQ(PlayerInfo::name, "Another");
+    click("okay");
+
+    System::setClipboard(code);
+    const int loads = Scenes::loadCount();
+    click("pasteCode");
+    EXPECT_TRUE(reaches("Overworld"));
+    EXPECT_EQ(Scenes::loadCount(), loads + 1);
+    EXPECT_EQ(PlayerInfo::name, "Pip");
+}
+
+}  // namespace
+}  // namespace mire
