@@ -30,6 +30,30 @@ bool EngineTest::waitUntil(const std::function<bool()>& condition, float seconds
     return condition();
 }
 
+void EngineTest::click(std::string_view objectName) {
+    player.click(objectName);
+    deliverInput();
+}
+
+void EngineTest::clickAt(Vec2 worldPoint) {
+    player.tap(Player::over(worldPoint));
+    deliverInput();
+}
+
+void EngineTest::pressKey(Key key) {
+    player.tap(key);
+    deliverInput();
+}
+
+void EngineTest::type(std::string_view text) {
+    player.type(text);
+    deliverInput();
+}
+
+void EngineTest::deliverInput() {
+    while (!InputFeed::isDrained()) step();
+}
+
 void EngineTest::expectError(std::string_view text) {
     const std::vector<std::string> errors = Log::takeErrors();
     EXPECT_FALSE(errors.empty()) << "No error was logged; expected: " << text;

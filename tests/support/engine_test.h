@@ -10,7 +10,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene.h"
-#include "support/temp_dir.h"
+#include "playtest/player.h"
+#include "playtest/temp_dir.h"
 
 namespace mire {
 
@@ -31,8 +32,19 @@ protected:
     /// Takes the errors logged so far. There must be some, and each must contain `text`.
     static void expectError(std::string_view text);
 
+    // These act through `player`, then step until the game has seen the press and the release.
+    void click(std::string_view objectName);
+    void clickAt(Vec2 worldPoint);
+    void pressKey(Key key);
+    void type(std::string_view text);
+
+    /// For whatever is held: act, then `step`.
+    Player player;
     TempDir dataDir;
     std::optional<Engine> engine;
+
+private:
+    void deliverInput();
 };
 
 }  // namespace mire

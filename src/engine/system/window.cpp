@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "engine/camera.h"
+#include "engine/draw/detail/image_data.h"
 #include "engine/draw/graphics.h"
+#include "engine/draw/image.h"
 #include "engine/input/keyboard.h"
 #include "engine/system/detail/desktop_events.h"
 #include "engine/system/detail/devices.h"
@@ -50,6 +52,22 @@ SDL_Window* createWindow(const Window::Options& options) {
                             options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+void setIcon(SDL_Window* window, const std::string& name) {
+    if (!Image::exists(name)) return;
+    const Image image(name);
+    const Page& page = *image.data()->alone().page;
+    std::vector<std::uint8_t> texels = page.read();
+    // SDL takes colours that are not premultiplied.
+    for (std::size_t i = 0; i < texels.size(); i += kBytesPerTexel) {
+        const int alpha = std::max<int>(1, texels[i + 3]);
+        for (std::size_t channel = i; channel < i + 3; ++channel) texels[channel] = texels[channel] * 255 / alpha;
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), page.width, page.height, 8 * kBytesPerTexel,
+                                                           page.width * kBytesPerTexel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 bool asksForFullScreen(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
 }
@@ -79,6 +97,7 @@ struct Window::Backend {
         fitScreen();
         if (options.offscreen) return;
         SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
+        setIcon(window.get(), options.icon);
         SDL_GL_SetSwapInterval(1);
         devices.emplace();
     }

@@ -1,0 +1,7 @@
+#include "app/catalogue.h"
+
+namespace mire {
+
+void defineGame() {}
+
+}  // namespace mire

@@ -1,0 +1,23 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/catalogue.h"
+#include "app/game_window.h"
+#include "core/data_management.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/system/main_loop.h"
+
+int main() try {
+    using namespace mire;
+    Window window(kGameWindow);
+    Engine engine({.sound = true});
+    defineGame();
+    Scenes::load(kStartupScene);
+    runMainLoop(engine, window, DataManagement::saveIfLoaded);
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Plays the game in a real window under Xvfb, with xdotool for hands. Every step waits for its effect and never for a
+# length of time, so a busy machine is only slower.
+set -euo pipefail
+if [[ ${1-} != --inside ]]; then
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1600x900x24' "$0" --inside "$@"
+fi
+mirelund=$2 playtest=$3
+work=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2> /dev/null; rm -rf "$work"' EXIT
+export MIRELUND_DATA_DIR=$work/store SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LANG=en_GB.UTF-8
+
+fail() { echo "FAILED: $*" >&2; cat "$work/log" >&2; exit 1; }
+
+# eventually WHAT COMMAND...
+eventually() {
+    local deadline=$((SECONDS + 90))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "$1"
+        sleep 0.1
+    done
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Mirelund$'); }
+has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
+has_ended() { ! kill -0 "$game" 2> /dev/null; }
+
+# A shell starts its background jobs deaf to SIGINT.
+start() {
+    env --default-signal=INT "$@" 2> "$work/log" &
+    game=$!
+    eventually "a window opens" find_window
+    xdotool windowfocus "$window"
+}
+
+# stop SIGNAL
+stop() {
+    kill "-$1" "$game" || fail "the game is still running"
+    eventually "SIG$1 ends the game" has_ended
+    wait "$game" || fail "SIG$1 is a clean exit"
+    game=
+    ! grep -i error "$work/log" || fail "nothing goes wrong"
+}
+
+# click X Y, in pixels from the window's top left
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+for signal in TERM INT; do
+    rm -rf "$MIRELUND_DATA_DIR"
+    start "$mirelund"
+    has_size 1280x720 || fail "the window is 1280x720 at first"
+    xdotool windowsize "$window" 1500 500
+    eventually "the window can be resized" has_size 1500x500
+    click 20 20
+    xdotool key Left F11 F11
+    stop $signal
+    grep -rq inventoryString "$MIRELUND_DATA_DIR" || fail "SIG$signal saves the progress"
+done
+
+echo 'wait 0.1' > "$work/script"
+start "$playtest" --window --size 800x600 "$work/script"
+has_size 800x600 || fail "playtest hands over a window of its size"
+stop TERM
