@@ -1,7 +1,12 @@
 #include "app/catalogue.h"
 
+#include "menus/menus.h"
+
 namespace mire {
 
-void defineGame() {}
+void defineGame() {
+    // One line for each folder that has scenes.
+    defineMenus();
+}
 
 }  // namespace mire

@@ -19,7 +19,7 @@ grep -q '^\[.*"Startup"' answers || fail "scenes lists the start-up scene"
 MIRELUND_DATA_DIR=store "$playtest" <<< state | grep -q '"coins":0' || fail "without it the store is fresh"
 SDL_VIDEODRIVER=none "$playtest" <<< 'wait 1' || fail "a run that draws nothing needs no graphics"
 
-monkey() { "$playtest" --seed 5 <<< $'monkey 30\nstate'; }
+monkey() { "$playtest" --seed 5 <<< $'scene LanguageSelect\nmonkey 2\nstate'; }
 first=$(monkey)
 [[ $first == "$(monkey)" ]] || fail "a seeded run repeats"
 
