@@ -45,6 +45,10 @@ detail::Switch button(std::string_view name) {
             .wentUp = (pad.wentUp || key.wentUp) && !pad.held() && !key.held()};
 }
 
+detail::Switch mouseButton(MouseButton which) {
+    return which == MouseButton::left && input.pressClaimed ? detail::Switch() : input.mouseButtons[which];
+}
+
 float withoutDeadZone(float value) { return std::copysign(inverseLerp(kDeadZone, 1, std::abs(value)), value); }
 
 /// Of `value` and what `read` finds on each device, the one farthest from rest.
@@ -73,11 +77,11 @@ bool keyUp(Key key) { return input.keys[key].wentUp; }
 const std::string& typedText() { return input.typed; }
 
 Vec2 mousePosition() { return input.mouse; }
-bool mouseHeld(MouseButton button) { return input.mouseButtons[button].held(); }
-bool mouseDown(MouseButton button) { return input.mouseButtons[button].wentDown; }
-bool mouseUp(MouseButton button) { return input.mouseButtons[button].wentUp; }
+bool mouseHeld(MouseButton button) { return mouseButton(button).held(); }
+bool mouseDown(MouseButton button) { return mouseButton(button).wentDown; }
+bool mouseUp(MouseButton button) { return mouseButton(button).wentUp; }
 float mouseWheel() { return input.wheel; }
-std::span<const Touch> touches() { return input.touches; }
+std::span<const Touch> touches() { return std::span(input.touches).subspan(input.pressClaimed ? 1 : 0); }
 
 float axis(std::string_view name) {
     if (name == "Horizontal") return strongest(input.steering.x, [](const auto& device) { return device.stick.x; });

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/camera.h"
-#include "engine/input/input.h"
+#include "engine/input/detail/state.h"
 #include "engine/physics/detail/frame_steps.h"
 #include "engine/physics/detail/simulation.h"
 #include "engine/scene.h"
@@ -56,6 +56,8 @@ std::optional<Vec2> findPixel(const Rect& area, const Object& object) {
 
 Ref<Object> Pointer::hovered() { return hoveredObject; }
 
+void Pointer::claimPress() { detail::input.claimPress(); }
+
 Ref<Object> Pointer::objectAt(Vec2 pixel) {
     if (Scenes::loadCount() == 0 || !viewInPixels().contains(pixel)) return {};
     const Vec2 point = Camera::main().screenToWorld(pixel);
@@ -103,10 +105,11 @@ void simulateClick(Object& object) {
 // `Input` draws the quickest tap out over two frames, so a frame holds a press or a release but never both.
 void detail::deliverPointerEvents() {
     hover(Pointer::objectAt(Input::mousePosition()));
-    if (Input::mouseDown()) {
+    const Switch& button = input.mouseButtons[MouseButton::left];
+    if (button.wentDown) {
         pressedObject = hoveredObject;
         send(pressedObject, &Behaviour::onMouseDown);
-    } else if (Input::mouseHeld()) {
+    } else if (button.held()) {
         send(pressedObject, &Behaviour::onMouseDrag);
     } else if (const Ref<Object> released = std::exchange(pressedObject, nullptr)) {
         if (released == hoveredObject) send(released, &Behaviour::onMouseUpAsButton);

@@ -17,6 +17,10 @@ Ref<Object> hovered();
 /// The object that a press at that screen position would go to.
 Ref<Object> objectAt(Vec2 pixel);
 
+/// Keeps the press that is under way from `Input`, as a mouse button and as a touch, up to and including its release.
+/// The `onMouse…` callbacks still come. For buttons over a game that is played by pressing anywhere.
+void claimPress();
+
 /// The active objects that have both a collider and a behaviour switched on, in order of creation.
 std::vector<Ref<Object>> clickableObjects();
 /// A screen position at which a press goes to `object`; none if it is out of view or wholly shielded.

@@ -35,8 +35,15 @@ void InputState::age() {
     forgetChanges(joystickButtons);
     typed.clear();
     wheel = 0;
+    pressClaimed = pressClaimed && touches.front().phase != Touch::Phase::ended;
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == Touch::Phase::ended; });
     for (Touch& touch : touches) touch.phase = Touch::Phase::stationary;
+}
+
+void InputState::claimPress() {
+    if (!pointingTouch) return;
+    std::ranges::stable_partition(touches, [this](const Touch& touch) { return touch.id == *pointingTouch; });
+    pressClaimed = true;
 }
 
 void InputState::steer(float seconds) {

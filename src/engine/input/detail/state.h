@@ -47,10 +47,13 @@ struct InputState {
     std::vector<Touch> touches;
     /// The touch that moves the mouse: the mouse's own, or the first finger.
     std::optional<int> pointingTouch;
+    /// The first of `touches`, and with it the left button, is hidden from `Input`.
+    bool pressClaimed = false;
     Vec3 acceleration;
 
     /// Forgets what lasts one frame.
     void age();
+    void claimPress();
     void steer(float seconds);
 };
 
