@@ -1,0 +1,8 @@
+#pragma once
+
+namespace mire {
+
+/// Defines the dojos, and the resources of the training frame.
+void defineTraining();
+
+}  // namespace mire
