@@ -1,0 +1,63 @@
+#include "minigames/minigames.h"
+
+#include "engine/scene.h"
+
+// clang-format off
+// Farm, speed
+// Farm, power
+// Farm, defence
+// Farm, health
+// Farm, special
+// Forest, speed
+// Forest, power
+// Forest, defence
+// Forest, health
+// Forest, special
+// Mountain, speed
+// Mountain, power
+// Mountain, defence
+// Mountain, health
+// Mountain, special
+// Desert, speed
+// Desert, power
+// Desert, defence
+// Desert, health
+// Desert, special
+// Swamp, speed
+// Swamp, power
+// Swamp, defence
+// Swamp, health
+// Swamp, special
+// clang-format on
+
+namespace mire {
+
+void defineMiniGames() {
+    // Farm, speed
+    // Farm, power
+    // Farm, defence
+    // Farm, health
+    // Farm, special
+    // Forest, speed
+    // Forest, power
+    // Forest, defence
+    // Forest, health
+    // Forest, special
+    // Mountain, speed
+    // Mountain, power
+    // Mountain, defence
+    // Mountain, health
+    // Mountain, special
+    // Desert, speed
+    // Desert, power
+    // Desert, defence
+    // Desert, health
+    // Desert, special
+    // Swamp, speed
+    // Swamp, power
+    // Swamp, defence
+    // Swamp, health
+    // Swamp, special
+}
+
+}  // namespace mire
