@@ -28,7 +28,7 @@ constexpr float kStiffness = 0.3f, kDamping = 0.62f;
 void addSign(Object& face, const ButtonStyle& style, Vec2 size) {
     const float zoom = std::min(size.y / kArtHeight, style.round ? size.y : 1.25f);
     const float iconSide = kIconSide * zoom;
-    Vec2 textBox{size.x - 2 * kPadding, size.y - 0.3f * zoom};
+    Vec2 textBox{size.x - 2 * kPadding, size.y - 0.38f * zoom};
     Vec2 textCentre{0, kLift * std::min(zoom, 1.f)};
     if (style.icon && style.text.text.empty()) {
         addIcon(face, "icon", {0, kLift * zoom}, style.icon, iconSide);
