@@ -44,7 +44,7 @@ void addDucks(Scene& scene) {
     makeDuck(scene.add("gentleman", {3.3f, kY}),
              {.look = DuckLook{.costumeId = gentleman, .hatId = gentleman, .colourId = 16}, .facing = Facing::left});
 
-    Object& flock = scene.add("flock", {-9, 0.6f, 60}).with<FlyBy>();
+    Object& flock = scene.add("flock", {-9, 3.2f, 60}).with<FlyBy>();
     const std::pair<Vec2, int> fliers[] = {{{0, 0}, 1}, {{-1.1f, 0.5f}, 18}, {{-1.5f, -0.3f}, 6}};
     for (const auto& [place, colourId] : fliers) {
         makeDuck(flock.add("flier", place).scaled(0.3f),
