@@ -24,6 +24,7 @@ eventually() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Mirelund$'); }
 has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
+has_saved() { grep -rqs inventoryString "$MIRELUND_DATA_DIR"; }
 has_ended() { ! kill -0 "$game" 2> /dev/null; }
 
 # A shell starts its background jobs deaf to SIGINT.
@@ -55,10 +56,16 @@ for signal in TERM INT; do
     click 20 20
     xdotool key Left F11 F11
     stop $signal
-    grep -rq inventoryString "$MIRELUND_DATA_DIR" || fail "SIG$signal saves the progress"
+    has_saved || fail "SIG$signal saves the progress"
 done
 
-echo 'wait 0.1' > "$work/script"
-start "$playtest" --window --size 800x600 "$work/script"
-has_size 800x600 || fail "playtest hands over a window of its size"
+# Choosing a language starts a transition, which saves. The window is wider than the view, so the click is on the
+# last language only if the bars are allowed for.
+rm -rf "$MIRELUND_DATA_DIR"
+echo 'scene LanguageSelect' > "$work/script"
+start "$playtest" --window --size 1500x500 --data-dir "$MIRELUND_DATA_DIR" "$work/script"
+has_size 1500x500 || fail "playtest hands over a window of its size"
+has_saved && fail "nothing is saved before the click"
+click 1008 440
+eventually "a click reaches its button" has_saved
 stop TERM
