@@ -28,7 +28,7 @@ void dismissOpeningCard(Player& player) {
     if (Time::paused()) player.tap(Key::space);
 }
 
-bool hasEnded() { return scene().findNamed("trainingOver") || scene().findNamed("KO"); }
+bool hasEnded() { return scene().findNamed("trainingOver") || scene().findNamed("ko"); }
 
 std::vector<std::pair<std::string, SavedValue>> progress() {
     std::vector<std::pair<std::string, SavedValue>> values;
