@@ -7,7 +7,7 @@ namespace mire {
 /// Whoever opened the inventory screen: the inventory button, or the card before a battle.
 class InventoryOpener {
 public:
-    /// Called as the screen closes. The screen leaves the time scale at 0: starting the game again is up to this.
+    /// Called once the screen has closed, and has given back the time scale that it found.
     virtual void CloseInventory() = 0;
 
 protected:
@@ -23,8 +23,11 @@ class ClickToShowInventory : public Behaviour, public InventoryOpener {
 public:
     /// A screen made by this button is open.
     bool showing = false;
+    /// Frames to go, after an opening in the overworld.
+    int i = 0;
 
     void onMouseDown() override;
+    void update() override;
     void CloseInventory() override;
 };
 
@@ -41,6 +44,8 @@ public:
     ClickToCloseInventort(Object& screen, Ref<InventoryOpener> opener) : inventory(screen), opener(opener) {}
 
     void onMouseUpAsButton() override;
+    /// However the screen goes, a change of scene included, it is no longer showing.
+    void onDisable() override;
 };
 
 }  // namespace mire

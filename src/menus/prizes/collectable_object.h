@@ -6,12 +6,15 @@
 namespace mire {
 
 class OverworldLink;
+class Sprite;
 
 /// An item lying in the overworld, which the duck picks up by walking to it. One that is owned is not shown.
 class CollectableObject : public Behaviour {
 public:
     /// The item, and the level at which it is given.
     Inventory::InventoryObject objectDetails;
+    /// Given the item's icon at the start, if there is one.
+    Ref<Sprite> icon;
 
     explicit CollectableObject(Inventory::InventoryObject details) : objectDetails(std::move(details)) {}
 

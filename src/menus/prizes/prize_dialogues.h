@@ -51,8 +51,14 @@ public:
 
     explicit ClickToCloseItemDialogue(Object& dialogue) : itemDialogue(dialogue) {}
 
-    void update() override;
     void MouseUp();
+
+    void onEnable() override { holdTime(); }
+    void onDisable() override;
+    void update() override;
+
+private:
+    void holdTime();
 };
 
 }  // namespace mire

@@ -1,0 +1,50 @@
+#include "menus/prizes/collectable_object.h"
+
+#include "core/items.h"
+#include "engine/animation/animator.h"
+#include "engine/log.h"
+#include "menus/prizes/prize_dialogues.h"
+#include "shell/overworld_link.h"
+#include "shell/widgets/widgets.h"
+
+namespace mire {
+namespace {
+
+constexpr float kPickUpDistance = 1;
+
+}  // namespace
+
+void CollectableObject::start() {
+    if (Inventory::ContainsInventoryObject(objectDetails.itemId, objectDetails.type)) return object().setActive(false);
+    overworld_ = OverworldLink::find();
+    // The item database can only be built once the scene holds a duck.
+    if (icon) icon->image = Items::GetItemFromIDAndType(objectDetails.itemId, objectDetails.type)->icon;
+}
+
+void CollectableObject::update() {
+    if (!overworld_) return;
+    if (distance(overworld_->duckObject().position().xy(), object().position().xy()) >= kPickUpDistance) return;
+
+    object().setActive(false);
+    announceItem(objectDetails.itemId, objectDetails.type, objectDetails.level);
+    const Inventory::Entry entry = Inventory::grant(objectDetails.itemId, objectDetails.type, objectDetails.level);
+    Log::info("About to collect {}", entry->name);
+}
+
+Object& addCollectable(Object& parent, std::string_view itemWord, Vec3 position, int level) {
+    const Items::Key* key = Items::findKey(itemWord);
+    if (!key) throw std::invalid_argument(fmt::format("No item \"{}\" to collect", itemWord));
+
+    Object& collectable = parent.add(key->word, position);
+    collectable.add("shadow").scaled(0.8f).with<Sprite>("ui/shadow");
+    Object& hover = collectable.add("hover", {0, 0.6f});
+    hover.add("rays").scaled(0.34f).with<Sprite>("fx/rays", Palette::kCream.withAlpha(0.8f));
+    hover.add("glow").scaled(1.3f).with<Sprite>("ui/glow", Palette::kYellow);
+    Sprite& icon = hover.add("icon").attach<Sprite>(Image(), Vec2{0.75f, 0.75f}, DrawMode::fitted);
+
+    const Inventory::InventoryObject details{.itemId = key->id, .type = key->type, .name = key->word, .level = level};
+    collectable.with<Animator>("menus", "collectable").attach<CollectableObject>(details).icon = icon;
+    return collectable;
+}
+
+}  // namespace mire
