@@ -11,6 +11,7 @@
 #include "shell/input/gamepad_button_selector.h"
 #include "shell/overworld_link.h"
 #include "shell/sfx.h"
+#include "shell/widgets/skill_bar.h"
 #include "shell/widgets/widgets.h"
 
 namespace mire {
@@ -89,11 +90,17 @@ void addPortrait(Object& window, InventoryPopup& popup) {
     addLabel(portrait, "name", {0, -2.05f}, PlayerInfo::name, nameStyle);
 }
 
+/// Five bars only fit with each one's icon and name in a line beside it.
 void addSkills(Object& window) {
-    float y = -0.7f;
+    constexpr float kFirstY = -0.55f, kPitch = 0.76f;
     for (const Levels::Skills skill : Levels::kSkills) {
-        //SKILLBAR
-        y -= 0.8f;
+        const Vec3 place{kDuckColumnX + 0.58f, kFirstY - kPitch * static_cast<int>(skill), kContentZ};
+        KeepSkillLevelProgress& bar = addSkillBar(window, "skill", place, skill);
+        bar.inventory = true;
+        bar.object().scaled(0.76f);
+        SetLocalPos(bar.icon->object().scaled(0.8f), {-4.0f, 0});
+        SetLocalPos(bar.titleText->object(), {-2.55f, 0});
+        bar.titleText->setBox({1.95f, 0.6f});
     }
 }
 
