@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "look/designer/designer.h"
 #include "menus/menus.h"
 
 namespace mire {
@@ -7,6 +8,7 @@ namespace mire {
 void defineGame() {
     // One line for each folder that has scenes.
     defineMenus();
+    defineDesigner();
 }
 
 }  // namespace mire

@@ -44,7 +44,8 @@ public:
     // Asked again until it is taken, since the click may come while the scene is still being uncovered.
     void update() override {
         over_ = over_ || Input::mouseDown() || GamepadDetector::GamepadButtonPushed();
-        if (over_ && Transition::TransitionToScene(Transition::Type::WIPE, Transition::Type::CIRCLE_ZOOM, "Overworld")) {
+        if (over_ &&
+            Transition::TransitionToScene(Transition::Type::WIPE, Transition::Type::CIRCLE_ZOOM, "Overworld")) {
             setEnabled(false);
         }
     }
@@ -107,7 +108,8 @@ private:
     }
 
     Routine setOffFireworks() {
-        constexpr std::array kColours{Palette::kYellow, Palette::kRed, Palette::kBlue, Palette::kPurple, Palette::kGreen};
+        constexpr std::array kColours{Palette::kYellow, Palette::kRed, Palette::kBlue, Palette::kPurple,
+                                      Palette::kGreen};
         for (std::size_t rocket = 0;; ++rocket) {
             co_await seconds(Random::range(0.35f, 0.7f));
             SetLocalPos(fireworks->object(), {Random::range(-2.2f, 2.2f), Random::range(3.2f, 4.9f)});
@@ -220,7 +222,11 @@ void buildCutscene(Scene& scene) {
     opening.captionCard = card;
     opening.caption = addLabel(card, "text", {}, "", style);
     addLabel(hud(Anchor::topRight), "skip", {-2.8f, -0.5f}, Translator::GetTranslation("clickToSkip"),
-             {.size = TextSize::kSmall, .color = Palette::kWhite, .align = Align::right, .box = {5, 0.5f}, .outline = 0.04f});
+             {.size = TextSize::kSmall,
+              .color = Palette::kWhite,
+              .align = Align::right,
+              .box = {5, 0.5f},
+              .outline = 0.04f});
 }
 
 }  // namespace mire

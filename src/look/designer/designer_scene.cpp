@@ -60,7 +60,8 @@ void addPictures(Object& panel, Highlighter& highlighter, const char* name, int 
             .scaled(framing.scale)
             .setLocalPosition({0, -framing.centreY * framing.scale, Depth::kLayer / 4});
         auto& chooser = slot.attach<Chooser>(id);
-        chooser.veil = window.add("veil", {0, 0, Depth::kLayer / 2}).attach<Sprite>("ui/pixel", kWindow, Palette::kCream);
+        chooser.veil =
+            window.add("veil", {0, 0, Depth::kLayer / 2}).attach<Sprite>("ui/pixel", kWindow, Palette::kCream);
         highlighter.add(chooser);
     }
 }
@@ -119,8 +120,9 @@ Object& addNamePanel(Object& set) {
     if (OverworldGlobals::inSalon) input.text = PlayerInfo::name;
 
     const ButtonStyle style{.text = Word::random, .icon = "ui/dice", .color = ButtonColor::blue, .size = {3.8f, 1.12f}};
-    auto& random =
-        addButton(panel, "random", {0, -2.5f}, style).with<PressGamepadButtonToClick>(kButtonX).attach<RandomNameButton>();
+    auto& random = addButton(panel, "random", {0, -2.5f}, style)
+                       .with<PressGamepadButtonToClick>(kButtonX)
+                       .attach<RandomNameButton>();
     random.nameInput = input;
     for (const Data& name : Data::load("tables/duck_names.toml")["names"].items()) random.names.push_back(name.text());
     return panel;
@@ -130,14 +132,16 @@ void addStepButtons(Object& set, Ref<DuckCreationPanelControl> control) {
     constexpr int kButtonA = 0, kButtonB = 1;
     constexpr Vec2 kSize{3.3f, 1.12f};
     const float offset = (kPanelSize.x - kSize.x) / 2;
-    control->backButton = addButton(set, "back", {kPanelCentre.x - offset, kButtonsY},
-                                    {.text = Word::back, .icon = "ui/back", .size = kSize}, [control] { control->Back(); })
-                              .with<PressGamepadButtonToClick>(kButtonB);
+    control->backButton =
+        addButton(set, "back", {kPanelCentre.x - offset, kButtonsY},
+                  {.text = Word::back, .icon = "ui/back", .size = kSize}, [control] { control->Back(); })
+            .with<PressGamepadButtonToClick>(kButtonB);
     const ButtonStyle next{.text = Word::next, .icon = "ui/next", .color = ButtonColor::green, .size = kSize};
-    control->nextButtonText = addButton(set, "next", {kPanelCentre.x + offset, kButtonsY}, next, [control] { control->Next(); })
-                                  .with<PressGamepadButtonToClick>(kButtonA)
-                                  .get<Button>()
-                                  .label();
+    control->nextButtonText =
+        addButton(set, "next", {kPanelCentre.x + offset, kButtonsY}, next, [control] { control->Next(); })
+            .with<PressGamepadButtonToClick>(kButtonA)
+            .get<Button>()
+            .label();
 }
 
 /// A new duck stands in its nest, and a customer on the salon's pouffe.

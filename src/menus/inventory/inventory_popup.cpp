@@ -41,8 +41,8 @@ int* equippedId(Types type) {
 }
 
 Button& addCardButton(Object& buttons, std::string name, float y, Word text, ButtonColor color) {
-    auto& button = addButton(buttons, std::move(name), {0, y}, {.text = text, .color = color, .size = kButtonSize})
-                       .get<Button>();
+    auto& button =
+        addButton(buttons, std::move(name), {0, y}, {.text = text, .color = color, .size = kButtonSize}).get<Button>();
     button.label().setStyle(bodyText({2.7f, 0.46f}, TextSize::kSmall));
     SetLocalPosY(button.label().object(), 0.04f);
     return button;
@@ -70,7 +70,8 @@ void addButtons(InventoryPopup& popup, GamepadButtonSelector& selector) {
     addLabel(full, "label", {0.25f, 0}, Word::noMoreUpgrades, bodyText({2.4f, 0.56f}, TextSize::kSmall));
     popup.fullyUpgradedButton = full;
 
-    for (const Button* button : {&equip, &upgrade}) selector.addOption(button->object(), kButtonSize + Vec2{0.2f, 0.2f});
+    for (const Button* button : {&equip, &upgrade})
+        selector.addOption(button->object(), kButtonSize + Vec2{0.2f, 0.2f});
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ using Rows = std::vector<InventoryStat::Row>;
 /// Both go by `InventoryStat::Type`.
 constexpr std::array kWords{Word::power, Word::special, Word::protection, Word::earth,
                             Word::water, Word::fire,    Word::electricity};
-constexpr std::array kIcons{"ui/sword",        "ui/skillSpecial", "ui/shield",            "ui/elementEarth",
-                            "ui/elementWater", "ui/elementFire",  "ui/elementElectricity"};
+constexpr std::array kIcons{"ui/sword",       "ui/skillSpecial",      "ui/shield", "ui/elementEarth", "ui/elementWater",
+                            "ui/elementFire", "ui/elementElectricity"};
 
 InventoryStat::Type iconOf(Items::Element element, InventoryStat::Type plain) {
     const std::array byElement{plain, EARTH, ELECTRICITY, WATER, FIRE};
@@ -68,8 +68,7 @@ Template inventoryStatTemplate() {
                 Object& strip = addInset(row, "strip", Depth::raised({}), {3.06f, 0.62f});
                 auto& stat = row.attach<InventoryStat>();
                 stat.sr = addIcon(strip, "icon", {-1.2f, 0}, {}, 0.46f);
-                stat.statType =
-                    addLabel(strip, "type", {-0.14f, 0}, "", bodyText({1.56f, 0.45f}, 0.28f, Align::left));
+                stat.statType = addLabel(strip, "type", {-0.14f, 0}, "", bodyText({1.56f, 0.45f}, 0.28f, Align::left));
                 stat.statValue = addLabel(strip, "value", {1.05f, 0}, "", bodyText({0.76f, 0.5f}, 0.34f, Align::right));
                 stat.statValue->color = Palette::kGood;
             }};
