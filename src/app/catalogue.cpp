@@ -2,6 +2,8 @@
 
 #include "look/designer/designer.h"
 #include "menus/menus.h"
+#include "minigames/minigames.h"
+#include "training/training.h"
 
 namespace mire {
 
@@ -9,6 +11,8 @@ void defineGame() {
     // One line for each folder that has scenes.
     defineMenus();
     defineDesigner();
+    defineTraining();
+    defineMiniGames();
 }
 
 }  // namespace mire

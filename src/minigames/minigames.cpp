@@ -5,6 +5,7 @@
 // clang-format off
 // Farm, speed
 // Farm, power
+#include "minigames/farm_forest/farm_power/farm_power.h"
 // Farm, defence
 // Farm, health
 // Farm, special
@@ -35,6 +36,7 @@ namespace mire {
 void defineMiniGames() {
     // Farm, speed
     // Farm, power
+    Scenes::define("FarmPower", buildFarmPower);
     // Farm, defence
     // Farm, health
     // Farm, special

@@ -81,14 +81,15 @@ CoinGUI& addCoinGUI(Object& parent, Vec3 position) {
     auto& counter = pill.object().attach<CoinGUI>();
     counter.coinSFX = coinSoundTemplate();
 
-    TextStyle style = outlinedText(pill.label->style().size, pill.label->style().box);
+    TextStyle style = outlinedText(0.54f, pill.label->style().box);
+    style.outline = 0.045f;
     style.wrap = false;
     counter.coinText = pill.label;
     counter.coinText->setStyle(style);
     counter.coinText->color = style.color;
 
     style.color = kInk;
-    const Vec3 behind = pill.label->object().localPosition() + Vec3{0, -0.04f, -1.5f * Depth::kLayer};
+    const Vec3 behind = pill.label->object().localPosition() + Vec3{0, -0.025f, -1.5f * Depth::kLayer};
     counter.coinTextShadow = addLabel(pill.object(), "shadow", behind, "0", style);
     return counter;
 }

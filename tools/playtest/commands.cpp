@@ -124,6 +124,7 @@ constexpr Command<std::string> kQuestions[] = {
     {"state", [](Playtest&, Words&) { return stateReport(); }},
     {"export", [](Playtest&, Words&) { return GameHooks::exportCode(); }},
     {"import", [](Playtest&, Words& words) { return GameHooks::importCode(words.text()); }},
+    {"band", [](Playtest& playtest, Words& words) { return bandReport(playtest, words.name()); }},
     {"bench", [](Playtest& playtest, Words& words) { return benchReport(playtest, words.seconds()); }},
 };
 

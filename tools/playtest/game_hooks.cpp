@@ -7,6 +7,7 @@
 #include "core/data_management.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "shell/help.h"
 #include "shell/transition.h"
 
 namespace mire::GameHooks {
@@ -23,6 +24,8 @@ void startUp(const std::string& language) {
 void dropTransition() { Transition::cancel(); }
 
 bool isUncovered() { return !Transition::currentlyTransitioning; }
+
+bool isHelpOpen() { return Time::paused() && scene().find<HelpMessageDialogue>(); }
 
 void dismissOpeningCard(Player& player) {
     if (Time::paused()) player.tap(Key::space);

@@ -15,6 +15,8 @@ void startUp(const std::string& language);
 
 void dropTransition();
 bool isUncovered();
+/// Advice, such as that on reaching the level cap, is holding the game up.
+bool isHelpOpen();
 /// Does nothing unless the game is waiting.
 void dismissOpeningCard(Player& player);
 /// The training-over box or the KO screen is up.

@@ -63,7 +63,9 @@ void Playtest::runBot(float seconds, const Stepper& stepper) {
     const auto goesOn = [this] { return Scenes::loadCount() == botLoadCount_ && !GameHooks::hasEnded(); };
     bool dismissed = false;
     for (int frames = framesIn(seconds); frames > 0 && goesOn(); --frames) {
-        if (dismissed) {
+        if (GameHooks::isHelpOpen()) {
+            if (InputFeed::isDrained() && GameHooks::isUncovered()) player.click("okay");
+        } else if (dismissed) {
             bot_->play(player);
         } else if (GameHooks::isUncovered()) {
             GameHooks::dismissOpeningCard(player);

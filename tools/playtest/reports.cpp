@@ -8,6 +8,7 @@
 #include "engine/draw/graphics.h"
 #include "engine/draw/label.h"
 #include "engine/physics/pointer.h"
+#include "playtest/band.h"
 #include "playtest/game_hooks.h"
 #include "playtest/playtest.h"
 
@@ -74,6 +75,13 @@ std::string stateReport() {
                     {"clickable", clickableNames()},
                     {"ended", GameHooks::hasEnded()},
                     {"progress", progress}});
+}
+
+std::string bandReport(Playtest& playtest, const std::string& sceneName) {
+    const BandReport band = measureBand(playtest, sceneName);
+    return fmt::format(
+        R"({{"minutes":{:.1f},"runs":{},"coins":{},"first_run_s":{:.0f},"top_run_s":{:.0f},"idle_run_s":{:.0f}}})",
+        band.minutes, band.runs, band.coins, band.firstRunSeconds, band.topRunSeconds, band.idleRunSeconds);
 }
 
 std::string benchReport(Playtest& playtest, float seconds) {

@@ -16,6 +16,8 @@ std::vector<std::string> clickableNames();
 
 std::string scenesReport();
 std::string stateReport();
+/// See `measureBand`.
+std::string bandReport(Playtest& playtest, const std::string& sceneName);
 /// Plays that long, drawing and timing every frame.
 std::string benchReport(Playtest& playtest, float seconds);
 

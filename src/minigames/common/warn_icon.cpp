@@ -9,7 +9,7 @@ namespace mire {
 namespace {
 
 constexpr float kGuideOpacity = 0.25f;
-constexpr float kLaunchReach = 1.1f, kFarmHealthHeight = 7;
+constexpr float kFarmHealthHeight = 7;
 
 Template warningTemplate(const char* image, Template guide) {
     return {"warning", [image, guide = std::move(guide)](Object& icon) {

@@ -19,6 +19,9 @@ inline constexpr const char *kLaunchedHazard = "b-obj", *kLaunchedCoin = "c-obj"
 ///     icon.started = true;
 class WarnIcon : public Behaviour {
 public:
+    /// Where the copy starts, as a multiple of the icon's position.
+    static constexpr float kLaunchReach = 1.1f;
+
     bool started = false;
     /// It makes no guide line.
     bool cloneMaster = false;

@@ -143,10 +143,12 @@ KeepSkillLevelProgress& addSkillBar(Object& parent, std::string name, Vec3 posit
 
     TextStyle title = outlinedText(TextSize::kButton, {kBarSize.x - 0.1f, 0.56f});
     title.align = Align::left;
+    title.outline = 0.032f;
     title.wrap = false;
     bar.titleText = addLabel(root, "title", {0, 0.6f}, "", title);
     TextStyle level = outlinedText(0.34f, {kBarSize.x - 0.25f, 0.5f});
     level.wrap = false;
+    level.outline = 0.04f;
     bar.progressText = addLabel(root, "level", {}, "", level);
     return bar;
 }
