@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "battle/scenes/battle_scenes.h"
 #include "look/designer/designer.h"
 #include "menus/menus.h"
 #include "minigames/minigames.h"
@@ -13,6 +14,7 @@ void defineGame() {
     defineDesigner();
     defineTraining();
     defineMiniGames();
+    defineBattles();
 }
 
 }  // namespace mire

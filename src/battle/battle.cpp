@@ -18,6 +18,11 @@ std::shared_ptr<Item> copyAtLevel(const std::shared_ptr<Item>& record, int level
 
 }  // namespace
 
+Battle::Weapon weaponOrWings(int id) {
+    const Battle::Weapon weapon = Items::getWeapon(id);
+    return weapon ? weapon : Items::getWeapon(0);
+}
+
 Battle::Armour copyOfArmour(int id, Inventory::Types type, int level) {
     return id > 0 ? copyAtLevel(Items::getArmour(id, type), level) : nullptr;
 }

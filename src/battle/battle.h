@@ -58,6 +58,7 @@ public:
     static inline Armour enemyHat, enemyCostume;
     static inline int enemyHatLevel = 0, enemyCostumeLevel = 0;
 
+    static int enemyWeaponId() { return enemyWeapon ? enemyWeapon->itemId : 0; }
     static void setOpponent(const BattleDetails& opponent);
     /// Makes the first in the queue the opponent. Throws if there is none.
     static void GetNextBattleFromQueue();
@@ -65,6 +66,14 @@ public:
     static void endRun() { battleQueue = {}; }
 
     // Damage. Every value is spread by up to a tenth either way; a missing hat or costume protects from nothing.
+
+    struct Defender {
+        Armour hat, costume;
+        float defenceXP = 0;
+    };
+    static Defender playerAsDefender();
+    /// Looks the hand-off's hat and costume up again from its look.
+    static Defender enemyAsDefender();
 
     static Hit GetHit(bool special, float powerXP, const Items::Weapon& weapon, const Armour& hat,
                       const Armour& costume, float enemyDefenceXP);
@@ -76,6 +85,8 @@ public:
     static float GetHitValue(float baseDamage, float powerXP);
     static Hit GetPlayerHit(bool special);
     static Hit GetEnemyHit(bool special);
+    /// What that much damage leaves; 0 is a knock-out.
+    static float hitPointsAfter(float hitPoints, float damage);
     /// A new damage number, for the caller to place.
     static Object& GetDamageUI(float damage, Color colour, Element element);
 
@@ -87,6 +98,8 @@ public:
     void start() override;
 };
 
+/// The database's weapon, or the bare wings for an id that names none.
+Battle::Weapon weaponOrWings(int id);
 /// An opponent's own copy of a hat or a costume at that level, or none.
 Battle::Armour copyOfArmour(int id, Inventory::Types type, int level);
 

@@ -62,11 +62,17 @@ public:
     float enemyHp = 9999;
     bool enemyDead = false;
 
+    Color earthColour = Color::hex(0xc9925a), fireColour = Color::hex(0xff8a3c), waterColour = Color::hex(0x62c8ff);
+    Color electricityColour = Color::hex(0xffe14d);
+
     /// For tuning a clip: holds it at that fraction of its length.
     bool editAnimationMode = false;
     float currentAnimationTime = 0;
 
     BattleDuck();
+
+    /// Its index in the arrays of `BattleControl`.
+    int side() const { return isPlayer ? 0 : 1; }
 
     /// Takes up its weapon, the equipped one for the player's duck, and holds the first frame of its attack.
     void UpdateWeaponAnimation();
@@ -87,7 +93,6 @@ public:
 
 private:
     ExtraAnimation& extras() { return extraAnimations.at(weaponId); }
-    const BulletInfo& bulletInfo() { return special ? extras().specialBulletInfo : extras().normalBulletInfo; }
     void playAttack(bool asSpecial, float speed);
     void drawElement();
     void moveBody();
@@ -96,12 +101,16 @@ private:
 
     void showImpact();
     Battle::Hit rollHit();
+    void applyFixedValues(Battle::Hit& hit);
     void showDamage(const Battle::Hit& hit) const;
     void EnemyHitFX(float weight);
     void OpenEnemyEyes();
     void knockOutEnemy();
 
+    /// That of the projectile in flight, which may outlast its attack.
+    BulletInfo flight_;
     Image pebble_;
+    TaskId eyesOpening_ = TaskId::none;
 };
 
 }  // namespace mire

@@ -9,6 +9,7 @@ void ClickToBattle::onMouseDown() {
 
     OverworldGlobals::currentNPCBattle = OverworldGlobals::selectedNPCBattle;
     Battle::mallard = mallard;
+    Battle::endRun();
     if (!mallard) return;
 
     OverworldGlobals::currentCoinPrize = 0;

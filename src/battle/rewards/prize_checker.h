@@ -4,8 +4,7 @@
 
 namespace mire {
 
-/// In the overworld: once the view is uncovered, shows what the last battle won. The scene must hold a
-/// `NewItemDialogue` and a `YouWonDialogue` (see `addYouWonDialogue`).
+/// In the overworld: once the view is uncovered, shows what the last battle won.
 class PrizeChecker : public Behaviour {
 public:
     bool hasChecked = false;

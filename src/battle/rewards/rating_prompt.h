@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
-
 /// Asks the player to rate the game.
 namespace mire::RatingPrompt {
 
-/// The game's page in a store. Without one the player is not asked.
-inline std::string storeLink;
+/// The installation setting that holds the link to the game's page in a store.
+inline constexpr const char* kStoreLinkSetting = "MIRELUND_STORE_LINK";
+
 inline bool shownThisRun = false;
 
 /// Shows it, if there is a store link and it has not been shown since the game was started.

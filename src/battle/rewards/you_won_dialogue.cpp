@@ -22,6 +22,7 @@ YouWonDialogue& addYouWonDialogue() {
     dialogue.coinsText = addLabel(window, "amount", {0, -0.8f, -0.2f}, "", bodyText({5.6f, 0.9f}, 0.66f));
     addButton(window, "okay", {0, -1.95f}, {.text = Word::okay, .color = ButtonColor::green}, popUp.closer());
     YouWonDialogue::instance = dialogue;
+    Time::timeScale = 1;
     return dialogue;
 }
 

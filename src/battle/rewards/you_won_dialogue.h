@@ -16,7 +16,8 @@ public:
     void Init(int coins);
 };
 
-/// Adds it, closed, to the loaded scene: once in each scene that pays coin prizes.
+/// Adds it, closed, to the loaded scene: once in each scene that pays coin prizes. It also starts time, which the
+/// scene before may have left stopped.
 YouWonDialogue& addYouWonDialogue();
 
 }  // namespace mire

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace mire {
+
+class Scene;
+
+/// Fights the opponent that is in the `Battle` hand-off.
+void buildBattle(Scene& scene);
+void buildTournament(Scene& scene);
+void buildEndCutscene(Scene& scene);
+
+/// Adds "Battle", "Tournament" and "EndCutscene" to the catalogue.
+void defineBattles();
+
+}  // namespace mire
