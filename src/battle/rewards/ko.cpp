@@ -72,8 +72,7 @@ void KO::start() {
     SFX::PlayRandomSoundEffect(SFX::SoundEffect::whistle);
     SFX::PlaySoundEffectWithID(won ? SFX::SoundEffect::applause : SFX::SoundEffect::lostCoins);
     if (!won) return;
-    for (const float x : {-6.f, -2.f, 2.f})
-        instantiate(Effects::confetti(), {x, BattleDuck::kStand.y, -5}).scaled(1.5f);
+    for (const float x : {-6.5f, -1.f}) instantiate(Effects::confetti(), {x, BattleDuck::kStand.y, -5}).scaled(1.5f);
 }
 
 void KO::update() {

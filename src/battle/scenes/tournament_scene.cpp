@@ -15,7 +15,7 @@ namespace mire {
 namespace {
 
 /// In top hat and suit.
-constexpr DuckLook kClerk{.costumeId = 1, .eyeId = 3, .hatId = 1, .colourId = 14, .eyeHue = 0.6f};
+constexpr DuckLook kClerk{.costumeId = 1, .eyeId = 1, .hatId = 1, .colourId = 14, .eyeHue = 0.6f};
 
 Object& addSpeech(Object& counter, const char* name, Word text, SFX::SoundEffect sound) {
     constexpr Vec2 kSize{5.9f, 1.9f};

@@ -30,7 +30,7 @@ ParticleEmitter& addHalf(Object& half, float side, Color top, Color bottom) {
     constexpr Vec2 kSize{18, 15};
     Object& cloth = half.add("cloth", {0, 0, 2}).rotated(kSeamTilt);
     cloth.add("colour", {side * kSize.x / 2, 0}).with<Fill>(kSize, top, bottom);
-    cloth.add("seam", {0, 0, -0.2f - 0.05f * side}).scaled(side, 1).with<Sprite>("battle/seam");
+    cloth.add("seam", {0, 0, -0.2f - 0.05f * side}).with<Sprite>("battle/seam");
     return cloth.add("streaks", {side * 1.6f, 0, -0.1f})
         .attach<ParticleEmitter>(ParticleOptions{.images = {"fx/spark"},
                                                  .rate = 16,
@@ -138,7 +138,8 @@ NewEnemyApproaching& addPreBattleCard(Object& parent) {
                hasGear ? 1.05f : 1.45f, /*isPlayer=*/true);
     addFighter(right.add("place").with<AlignGUI>(AlignOptions{}.withX(3.1f + shift, 2.2f + shift)), 0, 1.45f,
                /*isPlayer=*/false);
-    middle.add("versus", {0.3f, 2.1f, -1.5f})
+    middle.add("versus", {0.3f, 2.45f, -1.5f})
+        .scaled(0.85f)
         .add("sign")
         .with<Sprite>("battle/versus")
         .with<Animate>(Tween::popIn(0.4f).after(0.45f));
