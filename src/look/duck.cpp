@@ -1,5 +1,6 @@
 #include "look/duck.h"
 
+#include "engine/random.h"
 #include "look/blink.h"
 
 namespace mire {
@@ -15,7 +16,9 @@ void addParts(Object& parent, std::initializer_list<const char*> names) {
 
 void addHead(Object& head, const DuckOptions& options) {
     addParts(head, {"cheek", "eye_bottom"});
-    head.add("eye_top").with<Sprite>().attach<Blink>().ignoreTimeScale = options.unscaledTime;
+    Blink& blink = head.add("eye_top").with<Sprite>().attach<Blink>();
+    blink.ignoreTimeScale = options.unscaledTime;
+    if (options.look) blink.blinkTime += Random::value();  // or a crowd would blink as one
     addParts(head.add("eye_hurt").with<Sprite>().inactive(), {"eye_hurt_top"});
     addParts(head, {"hair", "hat", "beak"});
 }
