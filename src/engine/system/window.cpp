@@ -13,6 +13,11 @@
 #include "engine/system/detail/desktop_events.h"
 #include "engine/system/detail/devices.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the graphics driver is unloaded, all that its globals point at looks leaked. So it stays.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace mire {
 namespace {
 
