@@ -4,7 +4,7 @@
 namespace mire::RatingPrompt {
 
 /// The installation setting that holds the link to the game's page in a store.
-inline constexpr const char* kStoreLinkSetting = "MIRELUND_STORE_LINK";
+inline constexpr const char* kStoreLinkSetting = "MIRELUND_STORE_URL";
 
 inline bool shownThisRun = false;
 
