@@ -150,6 +150,7 @@ private:
         auto& control = duck->get<AnimationControl>();
         control.startState = state;
         control.animator().play(state);
+        duck->child("shadow").setActive(state == "run_side");
     }
 
     void say(std::string_view word) {
@@ -190,9 +191,9 @@ ParticleEmitter& addCity(Scene& scene) {
 
 /// The duck as it sees itself: crowned, in a thought bubble.
 Object& addDream(Scene& scene) {
-    Object& dream = scene.add("dream", {kBaleTop + Vec2{0.9f, 1.7f}, -1}).inactive();
+    Object& dream = scene.add("dream", {kBaleTop + Vec2{1.25f, 1.65f}, -1}).inactive();
     dream.add("trail").with<Sprite>("designer/thoughtTrail");
-    Object& cloud = dream.add("cloud", {2.2f, 1.25f}).with<Sprite>("designer/thought");
+    Object& cloud = dream.add("cloud", {1.95f, 1.4f}).with<Sprite>("designer/thought");
     cloud.add("rays").scaled(0.58f).with<Sprite>("fx/rays", Palette::kYellow.withAlpha(0.75f));
 
     DuckLook champion = DuckLook::ofPlayer();
@@ -214,10 +215,10 @@ void buildCutscene(Scene& scene) {
     opening.egg = addNestWithEgg(scene);
     opening.fireworks = addCity(scene);
     opening.dream = addDream(scene);
-    opening.duck = makeDuck(scene.add("duck", kNest).scaled(kDuckScale).inactive(), {.shadow = false}).object();
+    opening.duck = makeDuck(scene.add("duck", kNest).scaled(kDuckScale).inactive()).object();
 
     Object& card = addCard(hud(Anchor::bottom), "caption", {0, 1}, {12.4f, 1.45f}).with<Animator>("opening");
-    TextStyle style = bodyText({11.7f, 1.2f}, 0.46f);
+    TextStyle style = bodyText({11.8f, 1.2f}, TextSize::kButton);
     style.plain = true;
     opening.captionCard = card;
     opening.caption = addLabel(card, "text", {}, "", style);

@@ -1,6 +1,7 @@
 #include "look/designer/preview.h"
 
 #include "look/designer/text_input.h"
+#include "look/blink.h"
 #include "look/duck.h"
 #include "shell/effects/templates.h"
 #include "shell/sfx.h"
@@ -76,7 +77,12 @@ Object& addPreviewDuck(Object& parent, Vec3 position, TextInput& nameInput) {
 
 Object& addVariantDuck(Object& parent, int DuckLook::*feature, int id) {
     Object& object = parent.add("variant");
-    makeDuck(object, {.look = DuckLook{}, .facing = Facing::down, .state = "rest", .shadow = false}).hideClothes = true;
+    AnimationAvatarNoXML& duck =
+        makeDuck(object, {.look = DuckLook{}, .facing = Facing::down, .state = "rest", .shadow = false});
+    duck.hideClothes = true;
+    // Neither a blink nor a fringe may hide what is on offer.
+    duck.eyeTop->get<Blink>().setEnabled(false);
+    duck.hair->setActive(feature == &DuckLook::hairId);
     return object.with<Variant>(feature, id);
 }
 

@@ -98,9 +98,11 @@ void addSkills(Object& window) {
         KeepSkillLevelProgress& bar = addSkillBar(window, "skill", place, skill);
         bar.inventory = true;
         bar.object().scaled(0.76f);
-        SetLocalPos(bar.icon->object().scaled(0.8f), {-4.0f, 0});
+        SetLocalPos(bar.icon->object().scaled(0.8f), {-4, 0});
         SetLocalPos(bar.titleText->object(), {-2.55f, 0});
-        bar.titleText->setBox({1.95f, 0.6f});
+        bar.titleText->setStyle(bodyText({1.95f, 0.6f}, TextSize::kButton, Align::left));
+        // Small letters read badly with an outline, and pale ones badly without.
+        bar.titleText->object().with<TintGroup>(Color::hex(0xa0a0a0));
     }
 }
 

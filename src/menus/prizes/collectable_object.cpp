@@ -38,7 +38,7 @@ Object& addCollectable(Object& parent, std::string_view itemWord, Vec3 position,
     Object& collectable = parent.add(key->word, position);
     collectable.add("shadow").scaled(0.8f).with<Sprite>("ui/shadow");
     Object& hover = collectable.add("hover", {0, 0.6f});
-    hover.add("rays").scaled(0.34f).with<Sprite>("fx/rays", Palette::kCream.withAlpha(0.8f));
+    hover.add("rays").scaled(0.46f).with<Sprite>("fx/rays", Palette::kCream);
     hover.add("glow").scaled(1.3f).with<Sprite>("ui/glow", Palette::kYellow);
     Sprite& icon = hover.add("icon").attach<Sprite>(Image(), Vec2{0.75f, 0.75f}, DrawMode::fitted);
 

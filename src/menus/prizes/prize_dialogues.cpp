@@ -48,8 +48,8 @@ ParticleOptions confetti(float side) {
 
 Sprite& addShowcase(Object& window, Color light) {
     Object& showcase = window.add("showcase", {0, 1.5f, -0.1f});
-    showcase.add("rays").scaled(0.6f).with<Sprite>("fx/rays", light.withAlpha(0.7f));
-    showcase.add("glow").scaled(3).with<Sprite>("ui/glow");
+    showcase.add("rays").scaled(0.8f).with<Sprite>("fx/rays", light);
+    showcase.add("glow").scaled(2.4f).with<Sprite>("ui/glow");
     Sprite& icon = addIcon(showcase.add("prize"), "icon", {}, {}, 2.1f);
     showcase.add("glints", {0, 0, -0.1f})
         .with<ParticleEmitter>(ParticleOptions{.images = {"fx/glimmer"},
@@ -80,7 +80,7 @@ PrizeWindow addPrizeWindow(std::string name, Word title, Color ribbon, Color lig
         .with<ClickToCloseItemDialogue>(popUp.object())
         .get<Button>()
         .clicks = false;
-    return {popUp, icon, addLabel(window, "name", {0, -0.4f, -0.2f}, "", bodyText({6.6f, 0.85f}, 0.62f)),
+    return {popUp, icon, addLabel(window, "name", {0, -0.4f, -0.2f}, "", bodyText({6.3f, 0.85f}, 0.62f)),
             addLabel(window, "description", {0, -2.1f}, "", bodyText({6.5f, 1.2f}))};
 }
 
