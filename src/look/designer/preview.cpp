@@ -1,7 +1,7 @@
 #include "look/designer/preview.h"
 
-#include "look/designer/text_input.h"
 #include "look/blink.h"
+#include "look/designer/text_input.h"
 #include "look/duck.h"
 #include "shell/effects/templates.h"
 #include "shell/sfx.h"
