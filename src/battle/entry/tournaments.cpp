@@ -24,27 +24,11 @@ Piece readPiece(const Data& opponent, std::string_view field, Inventory::Types t
     return {item->id, values[1].integer()};
 }
 
-TournamentBattle readOpponent(const Data& opponent) {
-    const Piece weapon = readPiece(opponent, "weapon", Inventory::Types::WEAPON);
-    const Piece hat = readPiece(opponent, "hat", Inventory::Types::HAT);
-    const Piece costume = readPiece(opponent, "costume", Inventory::Types::COSTUME);
-    const Data look = opponent["look"];
-    return {.averageLevel = opponent["level"].number(),
-            .look = {.costumeId = costume.id,
-                     .eyeId = look["eye"].integer(),
-                     .hatId = hat.id,
-                     .hairId = look.integer("hair", 0),
-                     .colourId = look["colour"].integer(),
-                     .eyeHue = look["hue"].number()},
-            .weaponId = weapon.id,
-            .weaponLevel = weapon.level,
-            .hatLevel = hat.level,
-            .costumeLevel = costume.level};
-}
-
 std::vector<TournamentBattle> readRun(const Data& run) {
     std::vector<TournamentBattle> battles;
-    for (const Data& opponent : run["opponent"].items()) battles.push_back(readOpponent(opponent));
+    for (const Data& opponent : run["opponent"].items()) {
+        battles.emplace_back(readOutfit(opponent)).averageLevel = opponent["level"].number();
+    }
     if (battles.empty()) run.fail("a run needs an opponent");
     return battles;
 }
@@ -60,6 +44,23 @@ std::vector<Tournament> readTournaments() {
 }
 
 }  // namespace
+
+TournamentBattle readOutfit(const Data& opponent) {
+    const Piece weapon = readPiece(opponent, "weapon", Inventory::Types::WEAPON);
+    const Piece hat = readPiece(opponent, "hat", Inventory::Types::HAT);
+    const Piece costume = readPiece(opponent, "costume", Inventory::Types::COSTUME);
+    const Data look = opponent["look"];
+    return {.look = {.costumeId = costume.id,
+                     .eyeId = look["eye"].integer(),
+                     .hatId = hat.id,
+                     .hairId = look.integer("hair", 0),
+                     .colourId = look["colour"].integer(),
+                     .eyeHue = look["hue"].number()},
+            .weaponId = weapon.id,
+            .weaponLevel = weapon.level,
+            .hatLevel = hat.level,
+            .costumeLevel = costume.level};
+}
 
 const std::vector<Tournament>& allTournaments() {
     static const std::vector<Tournament> tournaments = readTournaments();

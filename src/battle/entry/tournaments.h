@@ -8,12 +8,17 @@
 
 namespace mire {
 
+class Data;
+
 /// An opponent as "tables/tournaments.toml" describes it.
 struct TournamentBattle {
     float averageLevel = 0;
     DuckLook look;
     int weaponId = 0, weaponLevel = 1, hatLevel = 1, costumeLevel = 1;
 };
+
+/// The look and the gear of a table's entry: all but the level.
+TournamentBattle readOutfit(const Data& opponent);
 
 struct Tournament {
     Worlds world = Worlds::FOREST;
