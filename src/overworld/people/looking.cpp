@@ -19,7 +19,7 @@ float LookAtPointsOfInterest::angleToNearest(bool facingRight) const {
         const bool ahead = facingRight ? way.x > minDistance : way.x < 0;
         if (!ahead || way.length() >= best) continue;
         best = way.length();
-        angle = clamp(std::atan2(way.y, std::abs(way.x)) * kRadToDeg, lowerLimit, upperLimit);
+        angle = clamp(Vec2{std::abs(way.x), way.y}.angle(), lowerLimit, upperLimit);
     }
     return angle;
 }

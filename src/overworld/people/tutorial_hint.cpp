@@ -41,7 +41,7 @@ class TutorialArrow : public TrainerHint {
     void place(const NPC& trainer) override {
         const Vec2 way = wayTo(trainer);
         SetPos(object(), trainer.duck->position() + kDuckMiddle);
-        SetRotation(object(), std::atan2(way.y, way.x) * kRadToDeg);
+        SetRotation(object(), way.angle());
     }
 };
 

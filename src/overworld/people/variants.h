@@ -78,7 +78,7 @@ public:
 /// Shows the dojo of the world that the duck is in.
 class TrainingNPC : public Behaviour {
 public:
-    Image dojo = "overworld/farm/dojo", booth = "overworld/common/booth", grandDojo = "overworld/city/grandDojo";
+    Image dojo = "overworld/farm/dojo", booth = "overworld/common/booth", grandDojo = "overworld/city/dojo";
 
     void update() override;
 };
