@@ -34,10 +34,6 @@ ParticleEmitter& addBurst(Object& parent, ParticleOptions options) {
 
 TimingCircle::Event TimingCircle::step() {
     if (!isOpen()) open();
-    Time::timeScale = 0;
-    // The pause window stops the ring too.
-    if (PopUp::anyOpen()) return Event::none;
-
     if (ringSize_ < kWindowLow) {
         burstOut();
     } else {
@@ -56,6 +52,7 @@ TimingCircle::Event TimingCircle::step() {
 }
 
 void TimingCircle::open() {
+    Time::timeScale = 0;
     panel->setActive(true);
     ringSize_ = kOpeningSize;
     circleIndex = 0;

@@ -1,0 +1,183 @@
+#include "battle/battle_test.h"
+#include "battle/scenes/arena.h"
+#include "battle/screens/timing_circle.h"
+
+namespace mire {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kPlayer = BattleControl::player, kEnemy = BattleControl::enemy;
+
+/// Keeps its duck on its feet, and the other one too until the duck has made both kinds of attack.
+class Referee : public Behaviour {
+public:
+    static constexpr float kPlenty = 1e5f;
+
+    /// The damage done by each kind.
+    float normal = 0, special = 0;
+    bool sawSpecial = false;
+
+    void start() override { object().get<BattleDuck>().enemyHp = kPlenty; }
+
+    void lateUpdate() override {
+        BattleDuck& duck = object().get<BattleDuck>();
+        duck.enemy->enemyHp = kPlenty;
+        if (satisfied_) return;
+        (duck.special ? special : normal) += kPlenty - duck.enemyHp;
+        sawSpecial = sawSpecial || (duck.special && !duck.readyToAttack);
+        satisfied_ = normal > 0 && (sawSpecial || duck.weaponId == 0) && duck.readyToAttack;
+        duck.enemyHp = satisfied_ ? 3 : kPlenty;
+    }
+
+private:
+    bool satisfied_ = false;
+};
+
+class WeaponTest : public BattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WeaponTest, FightsToAKnockOutOnEitherSide) {
+    constexpr int kBubble = 15;
+    const int weaponId = GetParam();
+    for (const int side : {kPlayer, kEnemy}) {
+        SCOPED_TRACE(side);
+        setPlayer(60, side == kPlayer ? weaponId : kMallet);
+        setOpponent(60, side == kEnemy ? weaponId : kMallet);
+        startFight();
+        const Referee& referee = duck(side).object().attach<Referee>();
+        runBot(90);
+
+        EXPECT_TRUE(ended());
+        EXPECT_TRUE(duck(side).enemyDead);
+        EXPECT_GT(referee.normal, 0);
+        EXPECT_EQ(referee.sawSpecial, weaponId > 0);
+        // The bubble's special only dazes.
+        EXPECT_EQ(referee.special > 0, weaponId > 0 && weaponId != kBubble);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Every, WeaponTest, testing::Range(0, 26));
+
+class FightTest : public BattleTest {
+protected:
+    FightTest() {
+        setPlayer(50, kMallet);
+        setOpponent(50, kMallet);
+    }
+
+    static TimingCircle& circle() { return *control().spUI; }
+
+    /// Runs on to the next circle and taps once the ring is that small. True if a special follows.
+    bool tapAt(float ringSize) {
+        EXPECT_TRUE(waitUntil([] { return circle().isOpen(); }, 30));
+        EXPECT_EQ(Time::timeScale, 0);
+        waitUntil([&] { return circle().ringSize() <= ringSize; }, 3);
+        clickAt({0, 0});
+        said = texts();
+        EXPECT_TRUE(waitUntil([] { return !duck(kPlayer).readyToAttack; }, 3));
+        EXPECT_EQ(Time::timeScale, 1);
+        return duck(kPlayer).special;
+    }
+
+    std::vector<std::string> said;
+};
+
+TEST_F(FightTest, OnlyATapOnTheTargetBringsASpecial) {
+    startFight();
+    duck(kPlayer).enemyHp = duck(kEnemy).enemyHp = 1e5f;
+    EXPECT_NEAR(control().fullCooldown(kPlayer), 8.75f, 0.001);
+
+    EXPECT_FALSE(tapAt(1));
+    EXPECT_THAT(said, Contains("Too early!"));
+    EXPECT_FALSE(tapAt(0.68f));
+    EXPECT_THAT(said, Contains("Missed!"));
+    EXPECT_TRUE(tapAt(0.89f));
+    EXPECT_THAT(said, Contains("Special unleashed!"));
+    EXPECT_GT(control().cooldown[kPlayer], 8);
+}
+
+TEST_F(FightTest, ACooldownOfNothingNeitherHangsNorShowsNonsense) {
+    Levels::specialXP = 60000;
+    Battle::enemySpecialXP = 40000.f / 3;
+    startFight();
+    EXPECT_THAT(texts(), Contains("Special\n0%").Times(2));
+    EXPECT_TRUE(waitUntil(ended, 90));
+}
+
+TEST_F(FightTest, AnOpponentWithNoHitPointsFallsToTheFirstBlow) {
+    Battle::enemyHealthXP = -500;
+    startFight();
+    wait(1);
+    EXPECT_THAT(texts(), Contains("0/0"));
+    EXPECT_TRUE(waitUntil(ended, 6));
+    EXPECT_TRUE(duck(kPlayer).enemyDead);
+}
+
+TEST_F(FightTest, ADazeStopsTheAttackTimerButNotTheCooldown) {
+    PlayerInfo::weaponId = 0;
+    startFight();
+    runBot(5.5f);
+    ASSERT_TRUE(waitUntil([] { return duck(kEnemy).readyToAttack && control().attackspeed[kEnemy] > 0; }, 3));
+    duck(kPlayer).Daze(5);
+    const float timer = control().attackspeed[kEnemy];
+    wait(4.9f);
+    EXPECT_EQ(control().attackspeed[kEnemy], timer);
+    EXPECT_EQ(control().cooldown[kEnemy], 0);
+    EXPECT_TRUE(duck(kEnemy).avatar->eyeHurt->activeSelf());
+    EXPECT_TRUE(waitUntil([] { return !duck(kEnemy).readyToAttack; }, 4));
+    EXPECT_TRUE(duck(kEnemy).special);
+    EXPECT_FALSE(control().stars[kEnemy]->activeSelf());
+}
+
+TEST_F(FightTest, TheCardShowsTheOpponentsGearAndFightsWithWhatWasChosen) {
+    Battle::setOpponent(RunStarter::GetBattle({.look = {.hatId = 7}, .weaponId = 6, .weaponLevel = 2, .hatLevel = 2}));
+    PlayerInfo::weaponId = 0;
+    open("Battle");
+    wait(1.5f);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"+7", "+12", "15%", "25%", "-5%"}));
+
+    click("changeEquipment");
+    wait(0.6f);
+    EXPECT_THAT(clickable(), Not(Contains("fight")));
+    click("slot0");
+    wait(0.6f);
+    click("closeItem");
+    wait(0.6f);
+    click("close");
+    wait(0.6f);
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_FALSE(Inventory::isShowing);
+
+    click("fight");
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(duck(kPlayer).weaponId, kMallet);
+}
+
+TEST_F(FightTest, TheArenaFollowsThePlace) {
+    using enum Locations;
+    const struct {
+        Worlds world;
+        Locations location;
+        bool cave, tournament;
+        Arena arena;
+    } cases[] = {{Worlds::SWAMP, MAIN_WORLD, false, false, Arena::swamp},
+                 {Worlds::FOREST, MAIN_WORLD, true, false, Arena::cave},
+                 {Worlds::DESERT, UNDERGROUND_DESERT, false, false, Arena::cave},
+                 {Worlds::CITY, UNDERGROUND_CITY, true, false, Arena::mine},
+                 {Worlds::FOREST, MAIN_WORLD, true, true, Arena::tournament},
+                 {Worlds::CITY, UNDERGROUND_CITY, false, true, Arena::cityTournament}};
+    for (const auto& [world, location, cave, tournament, arena] : cases) {
+        OverworldGlobals::currentWorld = world;
+        OverworldGlobals::currentLocation = location;
+        OverworldGlobals::cave = cave;
+        Battle::tournament = tournament;
+        EXPECT_EQ(currentArena(), arena);
+    }
+    // Each can be built from the assets.
+    for (int arena = 0; arena <= static_cast<int>(Arena::cityTournament); ++arena) {
+        load([arena](Scene& scene) { addArena(scene, static_cast<Arena>(arena)); });
+    }
+}
+
+}  // namespace
+}  // namespace mire
