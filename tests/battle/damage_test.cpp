@@ -40,7 +40,8 @@ TEST_F(DamageTest, EachChannelMeetsItsOwnProtection) {
 TEST(HitPointsTest, AMatchingHitSparesAPointButNeverHeals) {
     const struct {
         float hitPoints, damage, left;
-    } cases[] = {{10.2f, 9.8f, 1.4f}, {10.2f, 10.6f, 0}, {0.9f, 0.5f, 0}, {1.2f, 0.6f, 0.6f}, {1.2f, 0.8f, 0}, {0, 0, 0}};
+    } cases[] = {{10.2f, 9.8f, 1.4f}, {10.2f, 10.6f, 0}, {0.9f, 0.5f, 0},
+                 {1.2f, 0.6f, 0.6f},  {1.2f, 0.8f, 0},   {0, 0, 0}};
     for (const auto& [hitPoints, damage, left] : cases) {
         EXPECT_NEAR(Battle::hitPointsAfter(hitPoints, damage), left, 0.001) << hitPoints << " - " << damage;
     }

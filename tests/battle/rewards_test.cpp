@@ -134,8 +134,9 @@ TEST_F(RewardsTest, OnlyTheFirstCityWinLeadsThroughTheEnding) {
     winTournament(Worlds::CITY);
     ASSERT_TRUE(until("EndCutscene"));
     EXPECT_TRUE(Inventory::Contains(kCrownHatId, Types::HAT));
-    for (const std::string& text : {std::string("Three cheers for Pip!"), Translator::GetTranslation(Word::endCutscene2),
-                                    Translator::GetTranslation(Word::endCutscene3)}) {
+    for (const std::string& text :
+         {std::string("Three cheers for Pip!"), Translator::GetTranslation(Word::endCutscene2),
+          Translator::GetTranslation(Word::endCutscene3)}) {
         EXPECT_TRUE(waitUntil([&] { return testing::Value(texts(), Contains(text)); }, 8)) << text;
     }
     wait(2);

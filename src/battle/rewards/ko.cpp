@@ -101,7 +101,7 @@ KO& addKoScreen(Object& parent, BattleDuck& player) {
     Object& screen = parent.add("ko", {0, 1.5f, -2}).inactive();
     auto& ko = screen.attach<KO>();
     ko.player = player;
-    screen.add("rays", {0, 0, 1}).scaled(1.9f).with<Sprite>("fx/rays", Color{}.withAlpha(0.55f));
+    screen.add("rays", {0, 0, 1}).scaled(1.9f).with<Sprite>("fx/rays", Color{}.withAlpha(0.35f));
     screen.add("stamp").with<Sprite>("battle/bang").add("letters", Depth::raised({})).with<Sprite>("battle/ko");
     Object& verdict = screen.add("verdict", {0, -2.1f, -1});
     ko.victory = addVerdict(verdict, "victory", Word::youWon, Palette::kGreen);

@@ -88,7 +88,7 @@ private:
     void burst() {
         constexpr std::array kColours{Color::hex(0xffd23e), Color::hex(0xff7a9a), Color::hex(0x7ee0ff),
                                       Color::hex(0xa0f078)};
-        constexpr int kSparks = 36;
+        constexpr int kSparks = 48;
         side_ = -side_;
         object().setPosition({side_ * Random::range(3, 9), Random::range(1, 4), object().position().z});
         auto& sparks = object().get<ParticleEmitter>();
@@ -135,7 +135,7 @@ void addChampion(Scene& scene, Coronation& coronation) {
 
 /// The City's three finalists cheer with the rest.
 void addRunnersUp(Scene& scene) {
-    constexpr std::array<Vec2, 3> kPlaces{{{-5.2f, -3.6f}, {2.6f, -2.98f}, {-2.6f, -2.98f}}};
+    constexpr std::array<Vec2, 3> kPlaces{{{-5.2f, -3.6f}, {2.75f, -2.98f}, {-2.75f, -2.98f}}};
     const std::vector<TournamentBattle>& finalists = allTournaments().back().battles;
     for (std::size_t i = 0; i < std::min(kPlaces.size(), finalists.size()); ++i) {
         const Facing facing = kPlaces[i].x < 0 ? Facing::right : Facing::left;
@@ -154,8 +154,8 @@ void buildEndCutscene(Scene& scene) {
         .with<Fireworks>()
         .with<ParticleEmitter>(ParticleOptions{.images = {"fx/spark"},
                                                .lifetime = {0.7f, 1.1f},
-                                               .speed = {3.2f, 4.6f},
-                                               .size = {0.3f, 0.5f},
+                                               .speed = {3.5f, 5.5f},
+                                               .size = {0.5f, 0.8f},
                                                .gravity = 1.6f,
                                                .drag = 2.2f,
                                                .faceVelocity = true});

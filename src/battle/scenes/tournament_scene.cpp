@@ -18,9 +18,9 @@ namespace {
 constexpr DuckLook kClerk{.costumeId = 1, .eyeId = 1, .hatId = 1, .colourId = 14, .eyeHue = 0.6f};
 
 Object& addSpeech(Object& counter, const char* name, Word text, SFX::SoundEffect sound) {
-    constexpr Vec2 kSize{5.9f, 1.9f};
-    Object& bubble = counter.add(name, {0.1f, 5.85f, -1}).with<Sprite>("ui/bubble", kSize);
-    bubble.add("tail", {0.5f, 0.06f - kSize.y / 2, Depth::kLayer}).with<Sprite>("ui/bubbleTail");
+    constexpr Vec2 kSize{5.8f, 1.9f};
+    Object& bubble = counter.add(name, {0.3f, 6, -1}).with<Sprite>("ui/bubble", kSize);
+    bubble.add("tail", {0.4f, 0.06f - kSize.y / 2, Depth::kLayer}).with<Sprite>("ui/bubbleTail");
     addLabel(bubble, "text", {}, text, bodyText(kSize - Vec2{0.6f, 0.4f}));
     return bubble.with<Animate>(Tween::popIn()).with<PlaySoundOnEnable>(sound);
 }

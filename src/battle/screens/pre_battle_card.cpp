@@ -48,9 +48,9 @@ ParticleEmitter& addHalf(Object& half, float side, Color top, Color bottom) {
                                                  .faceVelocity = true});
 }
 
-void addFighter(Object& half, float x, float scale, bool isPlayer) {
+void addFighter(Object& place, float scale, bool isPlayer) {
     const float side = isPlayer ? -1 : 1;
-    Object& fighter = half.add("fighter", {x, -1.5f}).with<Animate>(Tween::slideInX(x + side * 9, 0.55f).after(0.1f));
+    Object& fighter = place.add("fighter", {0, -1.5f}).with<Animate>(Tween::slideInX(side * 9, 0.55f).after(0.1f));
     fighter.add("rays", {0, 1.3f * scale, 1})
         .scaled(scale * 0.95f)
         .with<Sprite>("fx/rays", Color{}.withAlpha(0.3f))
@@ -133,11 +133,14 @@ NewEnemyApproaching& addPreBattleCard(Object& parent) {
         middle.setLocalPosition({kSeamBesideGear, 0});
         gear.with<AlignGUI>(AlignOptions{}.withX(8.5f, 7.1f));
     }
-    const float shift = hasGear ? 0 : 0.9f;
-    addFighter(left.add("place").with<AlignGUI>(AlignOptions{}.withX(-2.9f - shift, -1.95f - shift)), 0,
-               hasGear ? 1.05f : 1.45f, /*isPlayer=*/true);
-    addFighter(right.add("place").with<AlignGUI>(AlignOptions{}.withX(3.1f + shift, 2.2f + shift)), 0, 1.45f,
-               /*isPlayer=*/false);
+    const float shift = hasGear ? 0 : 0.9f, narrowScale = hasGear ? 0.8f : 1;
+    addFighter(
+        left.add("place").with<AlignGUI>(AlignOptions{}.withX(-2.9f - shift, -1.95f - shift).withScale(1, narrowScale)),
+        hasGear ? 1.05f : 1.45f, /*isPlayer=*/true);
+    addFighter(
+        right.add("place").with<AlignGUI>(AlignOptions{}.withX(3.1f + shift, 2.15f + shift).withScale(1, narrowScale)),
+        1.45f,
+        /*isPlayer=*/false);
     middle.add("versus", {0.3f, 2.45f, -1.5f})
         .scaled(0.85f)
         .add("sign")
@@ -146,7 +149,7 @@ NewEnemyApproaching& addPreBattleCard(Object& parent) {
 
     Object& head = root.add("cardHead", {0, 4.1f, -2});
     addRibbon(head.add("title").scaled(1.15f), {}, Word::newEnemyApproaching, 8.6f, Palette::kPurple);
-    addRoundButton(head.add("corner").with<AlignToSide>(AlignToSide::kLeft, kCornerInset), "back", {}, "ui/back")
+    addRoundButton(head.add("corner").with<AlignGUI>(AlignOptions{}.withX(-8.04f, -5.82f)), "back", {}, "ui/back")
         .with<QuitBattle>();
     addButtons(root.add("cardFoot", {0, -4.05f, -2}), card);
     card.curtain = root.attach<Animator>("arena");
