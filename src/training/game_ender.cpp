@@ -27,6 +27,10 @@ std::string collectedCoinsText() {
 
 }  // namespace
 
+std::string bestScoreText(const std::string& sceneName) {
+    return fmt::format("{}: {}", Translator::GetTranslation(Word::yourBest), Highscores::GetHighScore(sceneName));
+}
+
 GameEnder& GameEnder::inScene() {
     static Ref<GameEnder> ender;
     if (!ender) ender = scene().find<GameEnder>();
@@ -65,8 +69,7 @@ void GameEnder::fillGrandDojoBox() {
 
     const std::string& game = scene().name();
     if (Highscores::GetHighScore(game) < score) Highscores::SetHighScore(game, score);
-    yourBestText->setText(
-        fmt::format("{}: {}", Translator::GetTranslation(Word::yourBest), Highscores::GetHighScore(game)));
+    yourBestText->setText(bestScoreText(game));
 }
 
 void TrainingOver::start() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "engine/behaviour.h"
 
 namespace mire {
 
 class KeepSkillLevelProgress;
 class Label;
+
+/// "Your best: 120", for the game of that scene.
+std::string bestScoreText(const std::string& sceneName);
 
 /// Ends a run: freezes the game and shows the world dojo's box or the grand dojo's.
 ///

@@ -29,8 +29,8 @@ constexpr Vec2 kBarbellSize{2.3f, 0.6f};
 
 // Tuning
 constexpr float kBarGravity = 4, kDuckForce = 8.5f;
-constexpr float kPauseShrinkPerSecond = 0.013f, kShortestPauseSeconds = 0.3f;
-constexpr float kCoinRate = 0.4f;
+constexpr float kPauseShrinkPerSecond = 0.011f, kShortestPauseSeconds = 0.3f;
+constexpr float kCoinRate = 0.45f;
 constexpr PhysicsMaterial kBouncy{.bounciness = 0.55f};
 
 /// The throw that reaches the duck's chest in that many seconds: the longer, the steeper it comes down.
