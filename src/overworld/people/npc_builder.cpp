@@ -11,6 +11,7 @@
 #include "overworld/people/people.h"
 #include "overworld/people/variants.h"
 #include "shell/behaviours/idle_motion.h"
+#include "shell/behaviours/visibility.h"
 #include "shell/tween/animate.h"
 #include "text/translation_list.h"
 
@@ -22,7 +23,7 @@ constexpr Vec2 kTapSize{1.1f, 1.4f}, kTapOffset{0, 0.55f};
 /// Its picture is a little in front of the scenery of its row, and behind the player's duck.
 constexpr float kInFront = -0.015f;
 constexpr float kHopHeight = 0.22f, kHopSeconds = 0.25f;
-constexpr float kMarkHeight = 1.62f, kMarkHeightOverHat = 1.85f;
+constexpr float kMarkHeight = 1.85f;
 
 /// Keeps the figure, with its animator and its tweens, inactive while it is out of view.
 class SleepOutOfView : public Behaviour {
@@ -71,7 +72,7 @@ void addLook(Object& figure, const CastMember& member, Facing facing) {
 Image markOf(Role role) {
     using enum Role;
     if (role == challenger || role == mallard) return Exclamation::kChallenge;
-    for (const Role giver : {teacher, rambler, builder, letter, berries, glasses, police}) {
+    for (const Role giver : {tutorial, teacher, rambler, builder, letter, berries, glasses, police}) {
         if (role == giver) return Exclamation::kQuest;
     }
     return {};
@@ -80,12 +81,11 @@ Image markOf(Role role) {
 void addMark(Object& figure, NPC& npc, const CastMember& member) {
     const Image mark = markOf(member.role);
     if (!mark) return;
-    figure.add("mark", {0, member.look.hatId > 0 ? kMarkHeightOverHat : kMarkHeight})
-        .with<Exclamation>()
-        .with<HideWhileTalking>(npc)
-        .add("sign")
-        .with<Sprite>(mark)
-        .with<IdleBob>(IdleBob::Options{.moveAmount = {0, 0.06f}, .moveSpeed = {0, 4}, .randomStart = true});
+    Object& holder = figure.add("mark", {0, kMarkHeight});
+    // The tutorial has no last stage.
+    if (member.role == Role::tutorial) holder.with<HideIfTrained>();
+    holder.with<Exclamation>().with<HideWhileTalking>(npc).add("sign").with<Sprite>(mark).with<IdleBob>(
+        IdleBob::Options{.moveAmount = {0, 0.06f}, .moveSpeed = {0, 4}, .randomStart = true});
 }
 
 void takeRole(NPC& npc, const CastMember& member) {

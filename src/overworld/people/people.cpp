@@ -106,7 +106,7 @@ void addQuest(Object& owner, const CastMember& member, const QuestThings& things
 
 /// A stack of swaying rings that spins over the duck's spot, and then reels off up the screen.
 void addTornado(Object& parent, Ref<Animate> duckBounce) {
-    constexpr int kRings = 7;
+    constexpr int kRings = 12;
     constexpr float kStaySeconds = 1.1f, kLeaveSeconds = 1.8f;
     Object& tornado = parent.add("tornado", {OverworldGlobals::duckPosition, kEffectDepth}).with<Tornado>(duckBounce);
     Object& funnel =
@@ -114,12 +114,12 @@ void addTornado(Object& parent, Ref<Animate> duckBounce) {
             .with<Animate>(
                 Tween::once(kLeaveSeconds).after(kStaySeconds).xTo(9, Curve::easeIn()).yTo(11, Curve::easeIn()));
     for (int ring = 0; ring < kRings; ++ring) {
-        const float width = 0.3f + 0.1f * ring + 0.012f * ring * ring;
-        funnel.add("ring", {0, 0.15f + 0.3f * ring + 0.035f * ring * ring})
+        const float width = 0.28f + 0.045f * ring + 0.005f * ring * ring;
+        funnel.add("ring", {0, 0.15f + 0.15f * ring + 0.012f * ring * ring})
             .scaled(width)
             .with<Sprite>("overworld/people/whirl")
-            .with<IdleBob>(IdleBob::Options{.moveAmount = {0.1f + 0.02f * ring, 0},
-                                            .moveSpeed = {9.f + ring, 0},
+            .with<IdleBob>(IdleBob::Options{.moveAmount = {0.08f + 0.01f * ring, 0},
+                                            .moveSpeed = {9 + 0.5f * ring, 0},
                                             .tiltAmount = 6,
                                             .tiltSpeed = 14});
     }

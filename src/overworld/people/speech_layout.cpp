@@ -18,8 +18,8 @@ namespace {
 constexpr Vec2 kPanelSize{12.7f, 2.3f};
 constexpr Vec3 kPanelCentre{0, 1.36f, -1};
 constexpr Vec3 kPortraitCentre{-5.05f, 0, Depth::kLayer};
-constexpr Vec3 kTextCentre{-0.42f, 0};
-constexpr Vec2 kTextBox{6.7f, 1.92f};
+constexpr Vec3 kTextCentre{-0.45f, 0};
+constexpr Vec2 kTextBox{6.6f, 1.92f};
 constexpr Vec3 kButtonCentre{4.55f, -0.1f};
 constexpr Vec2 kButtonSize{2.95f, 1.2f};
 constexpr Vec3 kCloseCentre{6.05f, 1.05f};
