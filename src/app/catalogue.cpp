@@ -1,8 +1,11 @@
 #include "app/catalogue.h"
 
 #include "battle/scenes/battle_scenes.h"
+#include "debug/cheats.h"
+#include "debug/debug_scenes.h"
 #include "look/designer/designer.h"
 #include "menus/menus.h"
+#include "menus/start/start_scenes.h"
 #include "minigames/minigames.h"
 #include "training/training.h"
 
@@ -15,6 +18,13 @@ void defineGame() {
     defineTraining();
     defineMiniGames();
     defineBattles();
+    defineDebugScenes();
+
+    // The way into the debug tools lies on a screen that cannot know of them.
+    Scenes::define("TitleScreen", [](Scene& scene) {
+        buildTitleScreen(scene);
+        scene.add("debugCode").with<DebugCheatCode>();
+    });
 }
 
 }  // namespace mire

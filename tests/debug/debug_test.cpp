@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "core/levels.h"
+#include "core/overworld_globals.h"
+#include "debug/movement_prototypes.h"
+#include "debug/screenshot_taker.h"
+#include "debug/small_tests.h"
+#include "debug/test_animation.h"
+#include "engine/draw/graphics.h"
+#include "engine/draw/sprite.h"
+#include "engine/physics/physics.h"
+#include "look/duck.h"
+#include "look/toolkit/inventory_prototype.h"
+#include "support/game_test.h"
+#include "training/coin_gui.h"
+
+namespace mire {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct DebugTest : GameTest {
+    static KV_API::AnimationAvatar& avatar() { return *scene().find<KV_API::AnimationAvatar>(); }
+    static Sprite& layer(const char* name) { return avatar().object().findDescendant(name)->get<Sprite>(); }
+};
+
+TEST_F(DebugTest, OnlyTheExactCodeOnTheTitleScreenOpensIt) {
+    setenv("MIRELUND_DEBUG_CODE", "", 1);
+    open("TitleScreen");
+    run("type TVXOPENPANEL\ntype tvxopenpanelx");
+    EXPECT_EQ(scene().name(), "TitleScreen");
+    run("type quacktvxopen\ntype panel");
+    EXPECT_TRUE(until("Debug", 1));
+
+    setenv("MIRELUND_DEBUG_CODE", "let me in", 1);
+    open("TitleScreen");
+    run("type tvxopenpanel");
+    EXPECT_EQ(scene().name(), "TitleScreen");
+    run("type let me in");
+    EXPECT_TRUE(until("Debug", 1));
+}
+
+TEST_F(DebugTest, ItsButtonsChangeTheProgress) {
+    using namespace OverworldGlobals;
+    currentWorld = Worlds::DESERT;
+    open("Debug");
+    run("click Jump\nclick Swim\nclick Swim\nclick giveCoins\nclick giveXP\nclick giveFlight\nclick winTournament");
+    EXPECT_TRUE(canJump && canFly && !canSwim && !canClimb);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Can jump up ledges", "Cannot swim"}));
+    EXPECT_EQ(PlayerInfo::coins, 50);
+    EXPECT_EQ(Levels::GetTotalLevel(), 25);
+    EXPECT_EQ(tournamentProgress[2], 3);
+
+    Scenes::define("Overworld", [](Scene&) {});  // which leaves the prize and the position as they were handed over
+    currentPrize = Inventory::grant(1, Inventory::Types::HAT, 3);
+    run("click winBattle\nscene Debug\nclick City");
+    EXPECT_EQ(NPCprogress, decltype(NPCprogress){});
+    EXPECT_TRUE(justWonAPrize);
+    EXPECT_EQ(Inventory::inventory.size(), 1u);
+    EXPECT_EQ(duckPosition, Vec2(33.28f, 3.2f));
+    EXPECT_EQ(scene().name(), "Overworld");
+}
+
+TEST_F(DebugTest, AScreenshotIsAPictureOfTheViewAndAFailedOneIsTriedOnce) {
+    playtest->window();
+    run("scene Debug\nclick screenshots\nclick screenshots\nscene FarmPower\nwait 1");
+    EXPECT_EQ(scene().findAll<ScreenshotTaker>().size(), 1u);
+    EXPECT_FALSE(scene().find<CoinGUI>());
+
+    const std::string folder = Prefs::folder() + "/AppStoreScreenshots";
+    std::ofstream(folder) << "in the way";
+    run("key press K\nwait 0.2");
+    EXPECT_EQ(ScreenshotTaker::id, 1);
+
+    std::remove(folder.c_str());
+    scene().find<ScreenshotTaker>()->TakeHiResShot();
+    step();
+    Graphics::capture().writePng(folder + "/view.png");
+    const auto bytes = [](std::ifstream file) { return std::string(std::istreambuf_iterator<char>(file), {}); };
+    const std::string shot = bytes(std::ifstream(folder + "/2 - iPhone.png"));
+    EXPECT_TRUE(shot.starts_with("\x89PNG"));
+    EXPECT_TRUE(shot == bytes(std::ifstream(folder + "/view.png")));
+}
+
+TEST_F(DebugTest, TheAvatarIsWrittenAsXmlAndReadBackAndBadXmlIsReported) {
+    run("scene AvatarTest\nclick Test\nkey down W");
+    EXPECT_EQ(layer("hat").image, Image("duck/iceHockeyMask_back"));
+    EXPECT_EQ(layer("body").image, Image("duck/body_front"));
+    const std::string red = avatar().toXMLString();
+
+    run("click AvatarXML");
+    EXPECT_EQ(layer("costume").color.a, 0);
+    avatar().stringXML = red;
+    avatar().ApplyStringXML(true);
+    EXPECT_EQ(layer("body").color, (Color{1, 0, 0}));
+    EXPECT_EQ(avatar().toXMLString(), red);
+
+    const std::pair<std::string, const char*> bad[] = {{red.substr(0, 90), "String syntax Error"},
+                                                       {"<a/>", "no avatar"}};
+    for (const auto& [text, error] : bad) {
+        avatar().stringXML = text;
+        avatar().ApplyStringXML(true);
+        expectError(error);
+        EXPECT_EQ(avatar().toXMLString(), red);
+    }
+    avatar().stringXML = "PlayerPrefs:Nobody";
+    avatar().ApplyStringXML(true);
+    EXPECT_EQ(avatar().stringXML, "PlayerPrefs not contains Avatar: Nobody");
+}
+
+TEST_F(DebugTest, TheHarnessSpawnsADuckFromTheStoreAndObeysItsDropdown) {
+    run("scene AvatarTest\nclick newDuckStringXML\nclick choices\nclick walk_side\nkey down W");
+    const auto spawned = scene().findAll<KV_API::AnimationAvatar>().at(1);
+    EXPECT_EQ(spawned->avatar.find("/duck_all/DuckBody/body")->color, "21A4DF");
+    EXPECT_EQ(avatar().object().get<AnimationControl>().currentState(), "walk_side");
+
+    avatar().avatar.layerlist.clear();  // an outdated document
+    run("click Test");
+    EXPECT_TRUE(Log::contains("/duck_all/DuckBody/body. XML(Outdate) not Contains this layer"));
+}
+
+TEST_F(DebugTest, TheStatPopUpKeepsToItsRowsAndIconsAndToTheScreen) {
+    run("scene InventoryPrototype\nclick slot:Hockey mask\nwait 0.2");
+    EXPECT_THAT(texts(), Contains("Speed +1.25"));
+    const Ref<Object> popUp = scene().findNamed("popup"), mallet = scene().findNamed("mallet");
+    EXPECT_LT(popUp->position().y, 0);
+
+    auto& stats = mallet->get<KV_API::QRZ_invetory::itemxml>().data.statlist;
+    for (int i = 2; i <= 11; ++i) stats.push_back({"", static_cast<float>(i), "Luck", i % 2 ? -1 : 99});
+    run("click hide\nclick mallet\nwait 0.2");
+    EXPECT_THAT(texts(), testing::AllOf(Contains("Luck +10"), Not(Contains("Luck +11"))));
+    EXPECT_GT(popUp->position().y, mallet->position().y);
+}
+
+TEST_F(DebugTest, ThePrototypesFindThePointerAndShapeTheGround) {
+    run("scene MovementTest\npointer move 0.7 0.5\nwait 2");
+    EXPECT_GT(scene().findNamed("searcher")->position().x, 3);
+    EXPECT_NEAR(scene().find<DuckMovementTest>()->pathPoints.at(0).x, -2.53f, 0.05f);
+    EXPECT_EQ(DuckMovementTest::GetNewDirection({1, 0}, {5, 0}), Vec2(0, 1));
+
+    run("scene TerrainTest\npointer move 0.5 0.7\nkey press X");
+    EXPECT_TRUE(Physics::overlapPoint({0, 1.5f}));
+    run("key press Space");
+    EXPECT_FALSE(Physics::overlapPoint({0, 1.5f}));
+}
+
+TEST(ToCamelCase, RunsTheFirstFiveWordsTogether) {
+    EXPECT_EQ(TestInventorySaving::ToCamelCase("Big red  hat, for ducks. Really"), "bigRedHatForDucks");
+    EXPECT_EQ(TestInventorySaving::ToCamelCase(""), "");
+}
+
+}  // namespace
+}  // namespace mire
