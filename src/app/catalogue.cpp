@@ -7,6 +7,7 @@
 #include "menus/menus.h"
 #include "menus/start/start_scenes.h"
 #include "minigames/minigames.h"
+#include "overworld/overworld_scene.h"
 #include "training/training.h"
 
 namespace mire {
@@ -18,6 +19,7 @@ void defineGame() {
     defineTraining();
     defineMiniGames();
     defineBattles();
+    defineOverworld();
     defineDebugScenes();
 
     // The way into the debug tools lies on a screen that cannot know of them.
