@@ -69,3 +69,34 @@ has_saved && fail "nothing is saved before the click"
 click 1008 440
 eventually "a click reaches its button" has_saved
 stop TERM
+
+# A new player makes a duck. Nothing tells when a scene is uncovered, so the whole way is tried until it gets through:
+# it begins by going back to the first panel, and a try that starts too early never gets as far as "Done".
+start_or_back() { click 640 637; }
+next() { click 970 652; }
+has_duck() { grep -rqs Puddle "$MIRELUND_DATA_DIR"; }
+design_duck() {
+    has_duck && return
+    start_or_back; start_or_back; start_or_back
+    click 827 162; next # the third colour
+    click 886 158; next # the third hairstyle
+    click 650 272; next # the fifth eyes
+    click 827 374
+    xdotool type 'Pud~dle'
+    next
+    return 1
+}
+
+rm -rf "$MIRELUND_DATA_DIR"
+start "$mirelund"
+eventually "the designer stores the name" design_duck
+stop TERM
+
+# Quitting saves what the second run has loaded.
+start "$mirelund"
+stop TERM
+progress=$(printf '%s\n' 'scene TitleScreen' 'click start' 'until Overworld 15' state |
+    "$playtest" --data-dir "$MIRELUND_DATA_DIR") || fail "the title screen leads a returning player to the overworld"
+for value in '"Puddle"' '"hairId":3' '"eyeId":5'; do
+    [[ $progress == *"$value"* ]] || fail "the duck still has $value after a restart: $progress"
+done
