@@ -7,6 +7,7 @@
 #include "menus/menus.h"
 #include "menus/start/start_scenes.h"
 #include "minigames/minigames.h"
+#include "overworld/buildings/buildings.h"
 #include "overworld/overworld_scene.h"
 #include "training/training.h"
 
@@ -19,6 +20,7 @@ void defineGame() {
     defineTraining();
     defineMiniGames();
     defineBattles();
+    defineBuildings();
     defineOverworld();
     defineDebugScenes();
 
