@@ -66,8 +66,9 @@ echo 'scene LanguageSelect' > "$work/script"
 start "$playtest" --window --size 1500x500 --data-dir "$MIRELUND_DATA_DIR" "$work/script"
 has_size 1500x500 || fail "playtest hands over a window of its size"
 has_saved && fail "nothing is saved before the click"
-click 1008 440
-eventually "a click reaches its button" has_saved
+# The window shows before the script has run to its end and the game takes the mouse, so the click is repeated.
+click_saves() { click 1008 440; sleep 0.4; has_saved; }
+eventually "a click reaches its button" click_saves
 stop TERM
 
 # A new player makes a duck. Nothing tells when a scene is uncovered, so the whole way is tried until it gets through:
