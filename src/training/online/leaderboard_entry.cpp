@@ -31,7 +31,11 @@ void LeaderboardEntry::Init(const std::string& position, const std::string& name
     nameText->setText(lookUpName ? "..." : name);
     scoreText->setText(score);
     for (const Ref<Label>& label : {positionText, nameText, scoreText}) label->color = colour;
-    if (lookUpName) startRoutine(ZEPFacebook::GetNameFromID(name, nameText));
+    profileToLookUp_ = lookUpName ? name : "";
+}
+
+void LeaderboardEntry::start() {
+    if (!profileToLookUp_.empty()) startRoutine(ZEPFacebook::GetNameFromID(profileToLookUp_, nameText));
 }
 
 Template LeaderboardEntry::row() {

@@ -23,12 +23,17 @@ public:
     static constexpr float kRowPitch = 0.5f, kOwnRowY = -4.02f;
 
     /// `name` is a profile id, whose name is shown once the social network gives it; until then "...". A name that
-    /// is already a name (a store board's) is shown as it is.
+    /// is already a name (a store board's) is shown as it is. A row asks for the name when it is first shown.
     void Init(const std::string& position, const std::string& name, const std::string& score, Color colour,
               bool lookUpName = true);
 
     /// A row 5.8 wide about its middle.
     static Template row();
+
+    void start() override;
+
+private:
+    std::string profileToLookUp_;
 };
 
 }  // namespace mire

@@ -58,7 +58,7 @@ std::optional<HttpRequest::Options> scoreRequest(const std::string& facebookId, 
 
 std::optional<HttpRequest::Options> addDuckRequest(const std::string& facebookId) {
     using Levels::Skills;
-    const std::string duckName = PlayerInfo::name.empty() ? "Duck Name" : PlayerInfo::name;
+    const std::string& duckName = PlayerInfo::name;
     return post("addduckinfo.php", {{"FacebookID", facebookId},
                                     {"DuckName", duckName},
                                     {"CostumeID", std::to_string(PlayerInfo::costumeId)},
