@@ -7,50 +7,111 @@
 #include "shell/widgets/widgets.h"
 #include "training/game_ender.h"
 #include "training/mini_game.h"
+#include "training/online/leaderboard_entry.h"
 
 namespace mire {
 namespace {
 
 constexpr Vec2 kBoxSize{8.2f, 6.6f};
+/// The grand dojo's is wider, for the rankings beside the results.
+constexpr Vec2 kGrandDojoBoxSize{12.9f, 6.9f};
+constexpr float kRankingsX = 3.25f, kResultsX = -kGrandDojoBoxSize.x / 4 + 0.1f;
+constexpr Vec2 kRankingsSize{5.9f, 5.5f};
 constexpr float kHeadY = 1.65f, kFirstLineY = 0.1f, kSecondLineY = -0.85f, kButtonsY = -2.25f;
 constexpr Vec2 kHeadSize{7.2f, 1.8f}, kButtonSize{3.4f, 1.12f};
 constexpr auto kWipe = Transition::Type::WIPE;
 
-Object& addBox(Object& window, std::string name) {
-    Object& box = addPanel(window, std::move(name), {0, -0.2f}, {kBoxSize, Word::trainingOver});
-    addInset(box, "head", Depth::raised({0, kHeadY}), kHeadSize);
-
+/// The results, with the back and retry buttons under them, in a column about `x`.
+Object& addResults(Object& box, float x, float width) {
+    Object& column = box.add("results", {x, 0});
+    addInset(column, "head", Depth::raised({0, kHeadY}), {width - 1, kHeadSize.y});
+    const float buttonX = std::min(1.9f, width / 4 + 0.2f);
+    const Vec2 buttonSize{std::min(kButtonSize.x, width / 2 - 0.35f), kButtonSize.y};
     leadBackToDojo(
-        addButton(box, "back", {-1.9f, kButtonsY}, {.text = Word::back, .icon = "ui/back", .size = kButtonSize}));
-    const ButtonStyle retry{.text = Word::retry, .icon = "ui/retry", .color = ButtonColor::green, .size = kButtonSize};
-    addButton(box, "retry", {1.9f, kButtonsY}, retry).attach<ClickToTransitionToScene>("", kWipe, kWipe).restartScene =
-        true;
+        addButton(column, "back", {-buttonX, kButtonsY}, {.text = Word::back, .icon = "ui/back", .size = buttonSize}));
+    const ButtonStyle retry{.text = Word::retry, .icon = "ui/retry", .color = ButtonColor::green, .size = buttonSize};
+    addButton(column, "retry", {buttonX, kButtonsY}, retry)
+        .attach<ClickToTransitionToScene>("", kWipe, kWipe)
+        .restartScene = true;
+    return column;
+}
+
+Object& addBox(Object& window, std::string name, Vec2 size = kBoxSize, float resultsX = 0) {
+    Object& box = addPanel(window, std::move(name), {0, -0.2f}, {size, Word::trainingOver});
+    addResults(box, resultsX, resultsX == 0 ? size.x : size.x / 2);
     return box;
 }
 
 /// A line of the results, after its icon.
-Label& addResult(Object& box, std::string name, float y, Image icon) {
-    addIcon(box, "icon", {-3.05f, y}, std::move(icon), 0.75f);
-    return addLabel(box, std::move(name), {0.55f, y}, "", bodyText({6, 0.85f}, TextSize::kButton, Align::left));
+Label& addResult(Object& box, std::string name, float y, Image icon, float width = 6.9f) {
+    Object& results = box.child("results");
+    addIcon(results, "icon", {-width / 2 + 0.4f, y}, std::move(icon), 0.75f);
+    return addLabel(results, std::move(name), {0.55f, y}, "",
+                    bodyText({width - 1.4f, 0.85f}, TextSize::kButton, Align::left));
 }
 
 Object& addMainBox(Object& window) {
     Object& box = addBox(window, "mainBox");
     auto& results = box.attach<TrainingOver>();
     results.skillLevelProgress =
-        addSkillBar(box.child("head").add("bar").scaled(1.15f), "skill", {}, MiniGame::skill());
+        addSkillBar(box.child("results").child("head").add("bar").scaled(1.15f), "skill", {}, MiniGame::skill());
     results.skillLevelProgress->trainingOver = true;
     results.levelText = addResult(box, "levels", kFirstLineY, "ui/star");
     results.coinText = addResult(box, "collected", kSecondLineY, "ui/coin");
     return box;
 }
 
+/// Asks the player to connect until a list has come, and offers the friends' list once it has.
+class RankingsBoard : public Behaviour {
+public:
+    RankingsBoard(GameEnder& ender, Object& hint, Object& tab) : ender_(ender), hint_(hint), tab_(tab) {}
+
+    void update() override {
+        const bool ranked = ender_->scores->activeSelf() || ender_->facebookScores->activeSelf();
+        hint_->setActive(!ranked);
+        tab_->setActive(!ender_->facebookScores->children().empty());
+    }
+
+private:
+    Ref<GameEnder> ender_;
+    Ref<Object> hint_, tab_;
+};
+
+/// The rank line over the global rows, and the friends' rows in place of them at the press of a tab.
+void addRankings(Object& box, GameEnder& ender) {
+    Object& board = box.add("rankings", Depth::raised({kRankingsX, -0.15f}));
+    board.with<Sprite>("ui/rounded", kRankingsSize).get<Sprite>().color = kInk.withAlpha(0.88f);
+    TextStyle line = outlinedText(TextSize::kSmall);
+    line.color = Palette::kCream;
+    line.box = {kRankingsSize.x - 0.4f, 0.55f};
+    ender.topPercentGlobally = addLabel(board, "rank", {0, 2.3f}, "", line);
+
+    TextStyle hint = bodyText({kRankingsSize.x - 0.8f, 2}, TextSize::kSmall);
+    hint.color = Palette::kCream;
+    Object& hintText = addLabel(board, "hint", {0, 0}, Word::connectToFacebookForRankings, hint).object();
+
+    ender.leaderboardEntry = LeaderboardEntry::row();
+    ender.scores = board.add("scores", {0, 1.65f}).inactive();
+    ender.facebookScores = board.add("facebookScores", {0, 1.65f}).inactive();
+    const Ref<Object> global = ender.scores, friends = ender.facebookScores;
+    const ButtonStyle tab{.text = Word::facebookFriends, .color = ButtonColor::blue, .size = {2.9f, 0.8f}};
+    Object& toggle = addButton(board, "friendsTab", {0, -3.25f}, tab, [global, friends] {
+        const bool showFriends = !friends->activeSelf();
+        friends->setActive(showFriends);
+        global->setActive(!showFriends);
+    });
+    board.attach<RankingsBoard>(ender, hintText, toggle);
+}
+
 Object& addGrandDojoBox(Object& window, GameEnder& ender) {
-    Object& box = addBox(window, "grandDojoBox");
-    addIcon(box.child("head"), "icon", {-2.75f, 0}, skillIcon(MiniGame::skill()), 1.15f);
-    ender.grandDojoScore = addLabel(box.child("head"), "score", {0.65f, 0}, "", bodyText({5.4f, 1.5f}, 0.56f));
-    ender.yourBestText = addResult(box, "best", kFirstLineY, "ui/trophy");
-    ender.grandDojoCoinText = addResult(box, "collected", kSecondLineY, "ui/coin");
+    Object& box = addBox(window, "grandDojoBox", kGrandDojoBoxSize, kResultsX);
+    const float width = kGrandDojoBoxSize.x / 2;
+    Object& head = box.child("results").child("head");
+    addIcon(head, "icon", {-width / 2 + 0.85f, 0}, skillIcon(MiniGame::skill()), 1.05f);
+    ender.grandDojoScore = addLabel(head, "score", {0.55f, 0}, "", bodyText({width - 2.4f, 1.5f}, 0.5f));
+    ender.yourBestText = addResult(box, "best", kFirstLineY, "ui/trophy", width);
+    ender.grandDojoCoinText = addResult(box, "collected", kSecondLineY, "ui/coin", width);
+    addRankings(box, ender);
     return box;
 }
 

@@ -11,6 +11,7 @@
 #include "text/translator.h"
 #include "training/coin_gui.h"
 #include "training/mini_game.h"
+#include "training/online/social.h"
 
 namespace mire {
 namespace {
@@ -54,6 +55,11 @@ void GameEnder::EndAfterDelay(float seconds) {
 }
 
 void GameEnder::update() {
+    if (!done && grandDojoBox->activeInHierarchy() && ZEPFacebook::success) {
+        Log::info("trying to submit");
+        done = true;
+        startRoutine(SubmitScore());
+    }
     if (!end) return;
     i += Time::unscaledDeltaTime();
     if (i <= target) return;

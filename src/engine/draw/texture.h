@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw/image.h"
@@ -24,6 +25,10 @@ public:
     void setPixels(std::span<const Color> pixels);
     /// Width x height x 4 bytes of premultiplied RGBA, row by row from the top.
     void setBytes(std::vector<std::uint8_t> rgba);
+    /// A PNG file among the baked assets, such as "screens/FarmPower.png". Empty, and logged as an error, if it cannot
+    /// be read.
+    static Texture load(std::string_view file, float pixelsPerUnit = 100);
+
     /// Takes the picture that `source` has when the next frame is drawn, stretched to fit.
     void copyFrom(const Texture& source);
 };

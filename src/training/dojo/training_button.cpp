@@ -2,15 +2,20 @@
 
 #include <cctype>
 
+#include "core/highscores.h"
 #include "core/overworld_globals.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "shell/input/gamepad_button_selector.h"
 #include "shell/scene_buttons.h"
 #include "shell/widgets/skill_bar.h"
 #include "text/translator.h"
 #include "training/game_ender.h"
+#include "training/online/leaderboards.h"
+#include "training/online/score_server.h"
+#include "training/online/social.h"
 
 namespace mire {
 namespace {
@@ -39,6 +44,7 @@ std::string TrainingButton::titleText() const {
 }
 
 void TrainingButton::onMouseDown() {
+    highlight->setActive(true);
     highlight->setPosition(object().position() + kHighlightLift);
     introRightSide->setActive(false);
     rightSide->setActive(true);
@@ -49,12 +55,60 @@ void TrainingButton::onMouseDown() {
     title->color = skillTextColours[number];
     titleBGSR->image = skillBGs[number];
     iconSR->image = skillIcons[number];
+    titleBGSR->color = Levels::GetColour(skill);
     yourBest->setText(bestScoreText(GetSceneName()));
     worldRanking->setText("");
+    if (Highscores::GetHighScore(GetSceneName()) > 0) GetWorldRanking();
 
     playButton->scene = GetSceneName();
     OverworldGlobals::grandDojo = true;
     if (const auto selector = scene().find<GamepadButtonSelector>()) selector->GoToSelection(kPlaySelection);
+}
+
+std::string TrainingButton::GetRank(float percent) {
+    const Rank rank = rankFor(percent, rankColours);
+    rankColourString = rank.colour;
+    return rank.letter;
+}
+
+void TrainingButton::GetWorldRanking() {
+    if (!ZEPFacebook::id.empty()) startRoutine(GetRanking());
+}
+
+Routine TrainingButton::GetRanking() {
+    Log::info("submitting");
+    const auto options =
+        ScoreServer::scoreRequest(ZEPFacebook::id, Highscores::GetHighScore(GetSceneName()), GetSceneName());
+    if (!options) co_return;
+    const HttpRequest request(*options);
+    co_await request.finished();
+    if (ScoreServer::reportFailure(request, "Error uploading duck: ")) co_return;
+    Log::info("{}", request.text());
+    const std::optional<ScoreReply> reply = parseScoreReply(withoutStatus(request.text()));
+    if (!reply) co_return;
+    GetRank(static_cast<float>(topPercent(reply->position, reply->total)));
+    worldRanking->setText(rankLine(reply->position, reply->total, rankColours));
+}
+
+void TrainingButton::GetSteamRanking() {
+    const Ref<TrainingButton> self = *this;
+    const std::string board = GetSceneName();
+    const int best = static_cast<int>(Highscores::GetHighScore(board));
+    Leaderboards::current().upload(
+        board, best, [self, board](Leaderboards::Result result, const Leaderboards::Entry& entry) {
+            if (!self) return;
+            if (result != Leaderboards::Result::ok) {
+                Log::info("Could not upload score to leaderboard {}", Leaderboards::name(result));
+                return;
+            }
+            Log::info("You are now rank {}", entry.globalRank);
+            const int rank = entry.globalRank;
+            Leaderboards::current().count(board, [self, rank](Leaderboards::Result counted, int count) {
+                if (!self) return;
+                const bool ranked = counted == Leaderboards::Result::ok && count > 0;
+                self->worldRanking->setText(ranked ? rankLine(rank, count, self->rankColours) : "");
+            });
+        });
 }
 
 }  // namespace mire

@@ -5,6 +5,7 @@
 #include "core/training_game.h"
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
+#include "training/online/ranking.h"
 
 namespace mire {
 
@@ -31,6 +32,8 @@ struct TrainingDetails {
 class TrainingButton : public Behaviour, public TrainingGame, public TrainingDetails {
 public:
     Image screenshot;
+    RankColours rankColours = kRankColours;
+    std::string rankColourString;
 
     TrainingButton(TrainingGame game, Image picture, const TrainingDetails& details)
         : TrainingGame(game), TrainingDetails(details), screenshot(std::move(picture)) {}
@@ -38,6 +41,14 @@ public:
     std::string GetSceneName() const { return sceneName(); }
     /// "FOREST" gives "Forest". For ASCII.
     static std::string Capitalise(std::string input);
+
+    /// The letter of a top-percent value, in this picker's colours; sets `rankColourString`.
+    std::string GetRank(float percent);
+    /// Asks the score server for the rank line, once the player's profile is known.
+    void GetWorldRanking();
+    Routine GetRanking();
+    /// The same through the store platform's board.
+    void GetSteamRanking();
 
     void onMouseDown() override;
 

@@ -1,0 +1,105 @@
+#include "training/online/arena.h"
+
+#include "core/levels.h"
+#include "engine/draw/label.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "look/animation_avatar.h"
+#include "look/duck.h"
+#include "training/online/score_server.h"
+#include "training/online/social.h"
+
+namespace mire {
+
+void Arena::start() {
+    if (!ZEPFacebook::success) startRoutine(greet());
+}
+
+Routine Arena::greet() {
+    co_await until([] { return ZEPFacebook::success; });
+    enterButton->setActive(true);
+    welcomeBubble->setActive(true);
+    facebookBubble->setActive(true);
+    noFacebookBubble->setActive(false);
+    welcomeText->setText("Go ahead " + ZEPFacebook::me.first_name + ", the world is waiting to battle!");
+}
+
+void Arena::update() {
+    if (!mfb || !mfb->error) return;
+    mfb->error = false;
+    welcomeBubble->setActive(true);
+}
+
+void Arena::Enter() {
+    connectFacebook->setActive(false);
+    main->setActive(true);
+}
+
+void ClickToConnectFacebook::start() {
+    if (!SocialNetwork::loggedIn) return;
+    mfb->Init();
+    welcomeBubble->setActive(false);
+}
+
+void ClickToConnectFacebook::Connect() { Log::info("connecting"); }
+
+void ClickToConnectFacebook::connect() {
+    if (done || !ZEPFacebook::instance) return;
+    ZEPFacebook::instance->Init();
+    welcomeBubble->setActive(false);
+}
+
+void ClickToConnectFacebook::onMouseDown() { connect(); }
+
+void ClickToConnectFacebook::update() {
+    for (const GamepadControl::Button button : associatedGamepadButtons) {
+        if (GamepadControl::GetButtonDown(button)) connect();
+    }
+}
+
+void LoadOpponents::start() {
+    startRoutine(UploadDuck());
+    startRoutine(LoadOpponent(ScoreServer::kAnyOpponent));
+}
+
+Routine LoadOpponents::UploadDuck() {
+    if (ZEPFacebook::me.id.empty()) co_return;
+    const auto options = ScoreServer::addDuckRequest(ZEPFacebook::me.id);
+    if (!options) co_return;
+    const HttpRequest request(*options);
+    co_await request.finished();
+    if (!ScoreServer::reportFailure(request, "Error uploading duck: ")) Log::info("{}", request.text());
+}
+
+Routine LoadOpponents::LoadOpponent(int id) {
+    const auto options = ScoreServer::getDuckRequest(id);
+    if (!options) co_return;
+    const HttpRequest request(*options);
+    co_await request.finished();
+    if (ScoreServer::reportFailure(request, "Error downloading: ")) co_return;
+    Log::info("{}", request.text());
+    const std::optional<ScoreServer::OnlineDuck> duck = ScoreServer::parseDuckReply(request.text());
+    if (!duck) co_return;
+    instantiate(opponent, *cards).get<Opponent>().Init(duck->look, duck->name, duck->totalLevel, id);
+}
+
+void Opponent::Init(const std::string& duckString, const std::string& playerName, int playerLevel, int facebookID) {
+    duck->isPlayer = false;
+    duck->loadFromString = true;
+    duck->stringToLoad = duckString;
+    duck->UpdateDuck();
+    playerNameText->setText(playerName);
+    playerLevelText->setText("LEVEL " + std::to_string(playerLevel));
+    playerID = facebookID;
+}
+
+void facebookfriendlist::start() { startRoutine(list()); }
+
+Routine facebookfriendlist::list() {
+    co_await until([] { return ZEPFacebook::success; });
+    std::string text;
+    for (const ZEPFacebook::Friend& entry : ZEPFacebook::friendlist) text += "\n" + entry.name;
+    outputtext->setText(text);
+}
+
+}  // namespace mire

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mire {
+
+/// The letter colours, from "S" to "F".
+using RankColours = std::array<std::string, 6>;
+inline const RankColours kRankColours{"#f1f442", "#bef441", "#41b2f4", "#9741f4", "#df41f4", "#f44141"};
+
+struct Rank {
+    std::string letter, colour;
+};
+
+/// Of position 1 (the best) to `total`: (position - 1) / total as a whole percent, halves to even.
+int topPercent(int position, int total);
+
+/// "S" below 5 percent, down to "F" from 80.
+Rank rankFor(float percent, const RankColours& colours = kRankColours);
+
+/// "<#f1f442>Rank S</color> (#1 globally)", or "... (Top 17% globally)". Only the first place is "#1"; another that
+/// rounds to 0 percent still reads as the top 1 percent.
+std::string rankLine(int position, int total, const RankColours& colours = kRankColours);
+
+/// What the score server answers: "12/340,id|score-id|score,..." after an optional status text.
+struct ScoreReply {
+    struct Row {
+        std::string name, score;
+    };
+    int position = 0, total = 0;
+    /// In the reply's order, up to the first that cannot be read; empty rows are left out.
+    std::vector<Row> rows;
+};
+
+/// Empty when the head is not two whole numbers about a "/" with a total above 0, or when no rows follow it.
+std::optional<ScoreReply> parseScoreReply(std::string_view reply);
+
+/// Drops the status texts that may stand anywhere in a reply.
+std::string withoutStatus(std::string reply);
+
+}  // namespace mire

@@ -1,0 +1,274 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "core/highscores.h"
+#include "core/overworld_globals.h"
+#include "core/player_info.h"
+#include "engine/draw/label.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "shell/scene_buttons.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "training/game_ender.h"
+#include "training/online/leaderboards.h"
+#include "training/online/ranking.h"
+#include "training/online/score_server.h"
+#include "training/online/social.h"
+
+namespace mire {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+constexpr const char* kSecret = "0123456789abc";
+constexpr const char* kToken = "token-that-stays-secret";
+constexpr const char* kScores = "/api/mirelund_battle/battlescores.php";
+
+TEST(Ranking, LettersLinesAndRepliesFollowTheTable) {
+    const std::vector<std::pair<float, std::string>> letters{{4.99f, "S"}, {5, "A+"}, {14, "A"},  {15, "A-"},
+                                                             {20, "B+"},   {25, "B"}, {30, "B-"}, {34.9f, "B-"},
+                                                             {35, "C"},    {79, "D"}, {80, "F"}};
+    for (const auto& [percent, letter] : letters) EXPECT_EQ(rankFor(percent).letter, letter) << percent;
+
+    EXPECT_EQ(rankLine(1, 1), "<#f1f442>Rank S</color> (#1 globally)");
+    EXPECT_EQ(rankLine(18, 100), "<#bef441>Rank A-</color> (Top 17% globally)");
+    EXPECT_EQ(rankLine(2, 8), "<#bef441>Rank A</color> (Top 12% globally)") << "halves go to even";
+    EXPECT_EQ(rankLine(2, 3), "<#41b2f4>Rank B-</color> (Top 33% globally)");
+    EXPECT_EQ(rankLine(2, 1000), "<#f1f442>Rank S</color> (Top 1% globally)") << "only the first place is #1";
+
+    const auto reply = parseScoreReply(withoutStatus("Score updated successfully12/340,a|300--b|250-c|9,more"));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->position, 12);
+    EXPECT_EQ(reply->total, 340);
+    ASSERT_EQ(reply->rows.size(), 3U);
+    EXPECT_EQ(reply->rows[1].name, "b");
+    EXPECT_EQ(reply->rows[2].score, "9");
+    EXPECT_EQ(parseScoreReply("1/2,a|1-broken-c|3")->rows.size(), 1U) << "a row without a bar ends the list";
+    for (const char* malformed : {"", "12/0,a|1", "x/3,a|1", "3/4", "3,a|1", "-1/4,a|1"}) {
+        EXPECT_FALSE(parseScoreReply(malformed)) << malformed;
+    }
+}
+
+TEST(Ranking, DigestsAreLowerCaseHex) {
+    EXPECT_EQ(MD5::Encrypt(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(MD5::Encrypt("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+/// The game with its online settings pointing at a server of the test's own.
+class OnlineTest : public GameTest {
+protected:
+    OnlineTest() {
+        setenv(ScoreServer::kHostSetting, server.address().c_str(), 1);
+        setenv(ScoreServer::kSecretSetting, kSecret, 1);
+        setenv(SocialNetwork::kAddressSetting, server.address().c_str(), 1);
+        setenv(SocialNetwork::kAppIdSetting, "77", 1);
+        setenv(SocialNetwork::kTokenSetting, kToken, 1);
+    }
+
+    /// As if the social network had loaded the player "10" and two friends.
+    static void signedIn() {
+        ZEPFacebook::me = {.name = "Puddle", .first_name = "Pud", .id = "10"};
+        ZEPFacebook::id = "10";
+        ZEPFacebook::friendlist = {{.id = "11"}, {.id = "12"}, ZEPFacebook::me};
+        ZEPFacebook::success = true;
+    }
+
+    /// Ends a grand-dojo run of FarmPower whose best is 120.
+    void endGrandDojoRun() {
+        OverworldGlobals::grandDojo = true;
+        Highscores::SetHighScore("FarmPower", 120);
+        open("FarmPower");
+        GameEnder::inScene().End();
+    }
+
+    /// Steps frames until `condition` holds, for as long in real time: the server answers in real time.
+    bool waitForServer(const std::function<bool()>& condition, float seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    void settle(float seconds) {
+        waitForServer([] { return false; }, seconds);
+    }
+
+    std::vector<LoopbackServer::Received> sentTo(const std::string& path) const {
+        std::vector<LoopbackServer::Received> found;
+        for (const auto& request : server.received()) {
+            if (request.path == path) found.push_back(request);
+        }
+        return found;
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(OnlineTest, AGrandDojoRunSendsItsBestForBothListsAndShowsTheRows) {
+    signedIn();
+    server.answer(kScores, {.body = "Score added successfully3/8,11|300--12|250-10|120"});
+    server.answer("/11", {.body = R"({"name": "Ann <b>"})"});
+    endGrandDojoRun();
+    ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() == 2; }));
+    settle(0.3f);
+    EXPECT_EQ(sentTo("/12").size(), 1U) << "the friends' names wait until their list is shown";
+    click("friendsTab");
+    ASSERT_TRUE(waitForServer([&] { return sentTo("/12").size() == 2; }));
+    settle(0.5f);
+
+    const auto sent = sentTo(kScores);
+    ASSERT_EQ(sent.size(), 2U);
+    const std::string key = MD5::Encrypt(std::string("FarmPower") + kSecret);
+    EXPECT_THAT(sent[0].fields(), ElementsAre(Pair("FacebookID", "10"), Pair("Score", "120"),
+                                              Pair("GameName", "FarmPower"), Pair("Key", key)));
+    EXPECT_THAT(sent[1].fields(),
+                ElementsAre(Pair("FacebookID", "10"), Pair("Score", "120"), Pair("GameName", "FarmPower"),
+                            Pair("Facebook", "11,12,10"), Pair("Key", key)));
+
+    GameEnder& ender = GameEnder::inScene();
+    EXPECT_THAT(ender.topPercentGlobally->text(), HasSubstr("Rank B</color> (Top 25% globally)"));
+    std::vector<std::string> rows;
+    for (const Ref<Object>& row : ender.scores->children()) {
+        rows.push_back(row->child("position").get<Label>().text() + row->child("name").get<Label>().text());
+    }
+    EXPECT_THAT(rows, ElementsAre("3....", "1.Ann <b>", "2....", "3....")) << "names from outside stay plain text";
+    EXPECT_TRUE(ender.scores->children().at(1)->child("name").get<Label>().style().plain);
+    EXPECT_EQ(ender.facebookScores->children().size(), 4U);
+    for (const auto& request : server.received()) EXPECT_EQ(request.authorization.empty(), request.path == kScores);
+}
+
+TEST_F(OnlineTest, AFailedGlobalListStillSendsTheFriendsOne) {
+    signedIn();
+    server.answer(kScores, {.status = 500, .body = "oops"});
+    endGrandDojoRun();
+    ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() == 2; }, 10));
+    settle(0.3f);
+    EXPECT_FALSE(GameEnder::inScene().scores->activeSelf());
+    EXPECT_EQ(GameEnder::inScene().topPercentGlobally->text(), "");
+    EXPECT_TRUE(Log::contains("Error uploading duck: "));
+}
+
+TEST_F(OnlineTest, WithNothingSetTheGameAsksNothing) {
+    for (const char* setting : {ScoreServer::kHostSetting, SocialNetwork::kAddressSetting}) unsetenv(setting);
+    signedIn();
+    endGrandDojoRun();
+    wait(1);
+    open("Arena");
+    click("connect");
+    wait(1);
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_THAT(texts(), Contains("Online play is not set up."));
+}
+
+TEST_F(OnlineTest, TheArenaConnectsGreetsAndShowsAnOpponent) {
+    server.answer("/me/permissions", {.body = R"({"data": []})"});
+    server.answer("/me", {.body = R"({"id": "10", "first_name": "Pud", "name": "Puddle"})"});
+    server.answer("/me/friends", {.body = R"({"data": [{"id": "11", "name": "Ann"}, {"id": "12", "name": "Bo"}]})"});
+    for (const char* id : {"11", "12", "10"}) {
+        server.answer(std::string("/") + id,
+                      {.body = fmt::format(R"({{"id": "{0}", "picture": {{"data": {{"url": "http://p/{0}"}}}}}})", id),
+                       .delay = std::chrono::milliseconds(id[1] == '1' ? 300 : 0)});
+    }
+    server.answer("/api/mirelund_battle/getduckinfo.php", {.body = "3|2|1|0|0|4|0.25,Rival,7,500|400|300|200|100"});
+    server.answer("/api/mirelund_battle/addduckinfo.php", {.body = "stored"});
+    PlayerInfo::name = "";
+    PlayerInfo::eyeHue = 0.456f;
+
+    open("Arena");
+    click("connect");
+    ASSERT_TRUE(waitForServer([] { return ZEPFacebook::success; }));
+    EXPECT_EQ(ZEPFacebook::GetFriendsListString(), "11,12,10");
+    EXPECT_EQ(ZEPFacebook::friendlist[0].url, "http://p/11");
+    settle(0.2f);
+    EXPECT_THAT(texts(), Contains("Go ahead Pud, the world is waiting to battle!"));
+    for (const auto& request : server.received()) {
+        if (request.path.starts_with("/api")) continue;
+        EXPECT_EQ(request.authorization, std::string("Bearer ") + kToken);
+    }
+    for (const std::string& line : Log::recent()) EXPECT_THAT(line, testing::Not(HasSubstr(kToken)));
+
+    click("enter");
+    settle(0.5f);
+    EXPECT_THAT(texts(), Contains("Rival"));
+    EXPECT_THAT(texts(), Contains("LEVEL 15"));
+    EXPECT_THAT(texts(), Contains("\nAnn\nBo\nPuddle"));
+
+    // The duck goes up only once the profile is known, so a second visit sends it.
+    open("Arena");
+    ASSERT_TRUE(waitForServer([&] { return !sentTo("/api/mirelund_battle/addduckinfo.php").empty(); }, 10));
+    const auto fields = sentTo("/api/mirelund_battle/addduckinfo.php")[0].fields();
+    ASSERT_EQ(fields.size(), 16U);
+    EXPECT_THAT(fields[1], Pair("DuckName", ""));
+    EXPECT_THAT(fields[8], Pair("EyeHue", "0.46"));
+    EXPECT_THAT(fields[15], Pair("Key", MD5::Encrypt(kSecret)));
+}
+
+TEST_F(OnlineTest, BadRepliesAndAServerThatHangsLeaveTheGamePlaying) {
+    signedIn();
+    const std::vector<LoopbackServer::Reply> replies{
+        {.status = 404, .body = "gone"},
+        {.body = "not a ranking at all"},
+        {.body = "1/1," + std::string(2 << 20, 'x')},
+        {.body = "2/9,11|5", .delay = std::chrono::milliseconds(1500)},
+    };
+    for (const LoopbackServer::Reply& reply : replies) {
+        server.answer(kScores, reply);
+        endGrandDojoRun();
+        wait(0.4f);
+        open("GrandDojo");  // leaves in mid-request
+        wait(0.2f);
+        click("FarmPower");
+        wait(2);
+        EXPECT_TRUE(scene().findNamed("play")) << reply.body.substr(0, 20);
+    }
+    setenv(ScoreServer::kHostSetting, "http://127.0.0.1:1", 1);  // refused
+    endGrandDojoRun();
+    settle(1);
+    EXPECT_TRUE(Log::contains("Error uploading duck: "));
+    EXPECT_EQ(Highscores::GetHighScore("FarmPower"), 120);
+}
+
+TEST_F(OnlineTest, ThePickerArmsItsGameAndShowsTheRankOfABestAboveNothing) {
+    signedIn();
+    server.answer(kScores, {.body = "Score updated successfully12/340,11|5"});
+    Highscores::SetHighScore("MountainPower", 300);
+    open("GrandDojo");
+    click("MountainPower");
+    ASSERT_TRUE(waitForServer([&] { return !sentTo(kScores).empty(); }, 10));
+    settle(0.3f);
+    EXPECT_EQ(scene().findNamed("play")->get<ClickToTransitionToScene>().scene, "MountainPower");
+    EXPECT_TRUE(OverworldGlobals::grandDojo);
+    EXPECT_THAT(texts(), Contains(HasSubstr("Rank S")));
+
+    click("MountainSpeed");
+    settle(0.3f);
+    EXPECT_THAT(texts(), testing::Not(Contains(HasSubstr("Rank"))));
+    EXPECT_EQ(sentTo(kScores).size(), 1U);
+}
+
+TEST_F(OnlineTest, AStoreBoardShowsItsOwnRanksAndNames) {
+    auto boards = std::make_unique<MemoryLeaderboards>("Me");
+    boards->add("FarmPower", "Ada", 500);
+    boards->add("FarmPower", "Bea", 50);
+    Leaderboards::use(std::move(boards));
+    endGrandDojoRun();
+    GameEnder::inScene().SubmitScoreToSteam();
+    wait(0.2f);
+    std::vector<std::string> rows;
+    for (const Ref<Object>& row : GameEnder::inScene().scores->children()) {
+        rows.push_back(row->child("position").get<Label>().text() + row->child("name").get<Label>().text());
+    }
+    EXPECT_THAT(rows, ElementsAre("2.Me", "1.Ada", "2.Me", "3.Bea"));
+    EXPECT_THAT(GameEnder::inScene().topPercentGlobally->text(), HasSubstr("(Top 33% globally)"));
+}
+
+}  // namespace
+}  // namespace mire
