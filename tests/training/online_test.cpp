@@ -199,6 +199,8 @@ TEST_F(OnlineTest, TheArenaConnectsGreetsAndShowsAnOpponent) {
     settle(0.5f);
     EXPECT_THAT(texts(), Contains("Rival"));
     EXPECT_THAT(texts(), Contains("LEVEL 15"));
+    EXPECT_THAT(sentTo("/api/mirelund_battle/getduckinfo.php").at(0).fields(),
+                ElementsAre(Pair("id", "2147483647"), Pair("Key", MD5::Encrypt(std::string("2147483647") + kSecret))));
     EXPECT_THAT(texts(), Contains("\nAnn\nBo\nPuddle"));
 
     // The duck goes up only once the profile is known, so a second visit sends it.
@@ -246,6 +248,9 @@ TEST_F(OnlineTest, ThePickerArmsItsGameAndShowsTheRankOfABestAboveNothing) {
     settle(0.3f);
     EXPECT_EQ(scene().findNamed("play")->get<ClickToTransitionToScene>().scene, "MountainPower");
     EXPECT_TRUE(OverworldGlobals::grandDojo);
+    EXPECT_THAT(sentTo(kScores)[0].fields(),
+                ElementsAre(Pair("FacebookID", "10"), Pair("Score", "300"), Pair("GameName", "MountainPower"),
+                            Pair("Key", MD5::Encrypt(std::string("MountainPower") + kSecret))));
     EXPECT_THAT(texts(), Contains(HasSubstr("Rank S")));
 
     click("MountainSpeed");
