@@ -2,6 +2,7 @@
 
 #include "debug/cheats.h"
 #include "debug/screenshot_taker.h"
+#include "debug/social_test_page.h"
 #include "engine/physics/collider.h"
 #include "shell/backdrop.h"
 #include "shell/behaviours/click_actions.h"
@@ -78,6 +79,7 @@ void defineDebugScenes() {
     Scenes::define("ItemListTest", buildItemListTest);
     Scenes::define("AvatarTest", buildAvatarTest);
     Scenes::define("InventoryPrototype", buildInventoryPrototype);
+    Scenes::define("SocialTest", buildSocialTest);
 }
 
 }  // namespace mire

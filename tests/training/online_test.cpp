@@ -9,8 +9,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "shell/scene_buttons.h"
-#include "support/game_test.h"
-#include "support/loopback_server.h"
+#include "support/online_game_test.h"
 #include "training/game_ender.h"
 #include "training/online/leaderboards.h"
 #include "training/online/ranking.h"
@@ -25,8 +24,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
-constexpr const char* kSecret = "0123456789abc";
-constexpr const char* kToken = "token-that-stays-secret";
 constexpr const char* kScores = "/api/mirelund_battle/battlescores.php";
 
 TEST(Ranking, LettersLinesAndRepliesFollowTheTable) {
@@ -59,17 +56,8 @@ TEST(Ranking, DigestsAreLowerCaseHex) {
     EXPECT_EQ(MD5::Encrypt("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
-/// The game with its online settings pointing at a server of the test's own.
-class OnlineTest : public GameTest {
+class OnlineTest : public OnlineGameTest {
 protected:
-    OnlineTest() {
-        setenv(ScoreServer::kHostSetting, server.address().c_str(), 1);
-        setenv(ScoreServer::kSecretSetting, kSecret, 1);
-        setenv(SocialNetwork::kAddressSetting, server.address().c_str(), 1);
-        setenv(SocialNetwork::kAppIdSetting, "77", 1);
-        setenv(SocialNetwork::kTokenSetting, kToken, 1);
-    }
-
     /// As if the social network had loaded the player "10" and two friends.
     static void signedIn() {
         ZEPFacebook::me = {.name = "Puddle", .first_name = "Pud", .id = "10"};
@@ -85,31 +73,6 @@ protected:
         open("FarmPower");
         GameEnder::inScene().End();
     }
-
-    /// Steps frames until `condition` holds, for as long in real time: the server answers in real time.
-    bool waitForServer(const std::function<bool()>& condition, float seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
-    void settle(float seconds) {
-        waitForServer([] { return false; }, seconds);
-    }
-
-    std::vector<LoopbackServer::Received> sentTo(const std::string& path) const {
-        std::vector<LoopbackServer::Received> found;
-        for (const auto& request : server.received()) {
-            if (request.path == path) found.push_back(request);
-        }
-        return found;
-    }
-
-    LoopbackServer server;
 };
 
 TEST_F(OnlineTest, AGrandDojoRunSendsItsBestForBothListsAndShowsTheRows) {

@@ -28,6 +28,8 @@ public:
     /// A PNG file among the baked assets, such as "screens/FarmPower.png". Empty, and logged as an error, if it cannot
     /// be read.
     static Texture load(std::string_view file, float pixelsPerUnit = 100);
+    /// The same from the bytes of a PNG, such as a download. Empty, and logged, if they are not one.
+    static Texture decode(std::string_view png, float pixelsPerUnit = 100);
 
     /// Takes the picture that `source` has when the next frame is drawn, stretched to fit.
     void copyFrom(const Texture& source);
