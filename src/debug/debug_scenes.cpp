@@ -4,6 +4,7 @@
 #include "debug/screenshot_taker.h"
 #include "debug/social_test_page.h"
 #include "engine/physics/collider.h"
+#include "minigames/mountain_desert_swamp/prototypes/older_games.h"
 #include "shell/backdrop.h"
 #include "shell/behaviours/click_actions.h"
 #include "shell/widgets/widgets.h"
@@ -80,6 +81,10 @@ void defineDebugScenes() {
     Scenes::define("AvatarTest", buildAvatarTest);
     Scenes::define("InventoryPrototype", buildInventoryPrototype);
     Scenes::define("SocialTest", buildSocialTest);
+    Scenes::define("MountainSpecialPrototype", buildMountainLaunchPrototype);
+    Scenes::define("SwampPowerPrototype", buildSwampPowerPrototype);
+    Scenes::define("SwampDefencePrototype", buildSwampDefencePrototype);
+    Scenes::define("SwampHealthPrototype", buildSwampHealthPrototype);
 }
 
 }  // namespace mire

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene.h"
+#include "minigames/mountain_desert_swamp/prototypes/older_games.h"
+#include "support/game_test.h"
+
+namespace mire {
+namespace {
+
+struct Prototypes : GameTest {
+    /// Opens the scene and dismisses its card.
+    void begin(const std::string& sceneName) {
+        open(sceneName);
+        wait(0.3f);
+        pressKey(Key::space);
+        wait(0.1f);
+    }
+};
+
+TEST_F(Prototypes, TheLaunchThrowsWithThePowerOfTheHoldAndAFallEndsIt) {
+    begin("MountainSpecialPrototype");
+    MountainSpecial& game = *scene().find<MountainSpecial>();
+    game.press();
+    step();
+    game.release();
+    step();
+    EXPECT_NEAR(game.player->velocity.x, 4 * Time::kFixedDeltaTime, 1e-4f) << "even a tap throws a little";
+    EXPECT_GT(game.player->velocity.y, 20);
+
+    game.press();
+    wait(13);
+    EXPECT_EQ(game.power, 50);
+    game.release();
+    step();
+    EXPECT_NEAR(game.player->velocity.x, 50, 1e-3f);
+    game.player->setPosition({game.player->position().x, -8});
+    step();
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(Prototypes, TheClimberKeepsToItsFourRowsUnderSidewaysGravity) {
+    begin("SwampPowerPrototype");
+    SwampPower& game = *scene().find<SwampPower>();
+    EXPECT_EQ(Physics::gravity, Vec2(-9.8f, 0));
+    game.leftdown();
+    EXPECT_EQ(game.playerstate, 0);
+    for (int press = 0; press < 5; ++press) pressKey(Key::right);
+    EXPECT_EQ(game.playerstate, 3);
+    wait(0.5f);
+    EXPECT_NEAR(game.player->position().y, -1.75f, 0.05f);
+}
+
+TEST_F(Prototypes, TheTwoPlatformGamesFreezeWithoutAnEndBox) {
+    begin("SwampDefencePrototype");
+    SwampDefence& defence = *scene().find<SwampDefence>();
+    defence.coinrate = 0;
+    EXPECT_TRUE(waitUntil([] { return Time::timeScale == 0; }, 30)) << "an armed bomb runs out";
+    EXPECT_FALSE(ended());
+
+    begin("SwampHealthPrototype");
+    EXPECT_TRUE(waitUntil([] { return Time::timeScale == 0; }, 30)) << "the scroll front catches a duck that stands";
+    EXPECT_FALSE(ended());
+}
+
+}  // namespace
+}  // namespace mire
