@@ -1,5 +1,6 @@
 #include "debug/debug_scenes.h"
 
+#include "battle/scenes/battle_scenes.h"
 #include "debug/cheats.h"
 #include "debug/screenshot_taker.h"
 #include "debug/social_test_page.h"
@@ -81,6 +82,7 @@ void defineDebugScenes() {
     Scenes::define("AvatarTest", buildAvatarTest);
     Scenes::define("InventoryPrototype", buildInventoryPrototype);
     Scenes::define("SocialTest", buildSocialTest);
+    Scenes::define("BattleCanvasTest", buildBattleCanvasTest);
     Scenes::define("MountainSpecialPrototype", buildMountainLaunchPrototype);
     Scenes::define("SwampPowerPrototype", buildSwampPowerPrototype);
     Scenes::define("SwampDefencePrototype", buildSwampDefencePrototype);

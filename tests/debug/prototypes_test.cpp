@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "battle/battle_control.h"
+#include "core/inventory.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene.h"
@@ -62,6 +64,25 @@ TEST_F(Prototypes, TheTwoPlatformGamesFreezeWithoutAnEndBox) {
     begin("SwampHealthPrototype");
     EXPECT_TRUE(waitUntil([] { return Time::timeScale == 0; }, 30)) << "the scroll front catches a duck that stands";
     EXPECT_FALSE(ended());
+}
+
+TEST_F(Prototypes, TheSecondBattlePanelGivesGearAndStartsTheFight) {
+    open("BattleCanvasTest");
+    wait(0.5f);
+    click("changeItem");
+    wait(0.3f);
+    for (const auto& [type, id] :
+         {std::pair{Inventory::Types::HAT, 2}, {Inventory::Types::COSTUME, 1}, {Inventory::Types::WEAPON, 7}}) {
+        EXPECT_TRUE(Inventory::Contains(id, type));
+    }
+    EXPECT_EQ(Time::timeScale, 0);
+    click("close");
+    wait(0.3f);
+    click("startGame");
+    wait(0.3f);
+    EXPECT_TRUE(scene().findNamed("hpPanel")->activeSelf());
+    EXPECT_FALSE(scene().findNamed("inspect"));
+    EXPECT_FALSE(BattleControl::pause);
 }
 
 }  // namespace

@@ -71,12 +71,12 @@ BattleDuck& addFighter(Scene& scene, bool isPlayer) {
     return duck;
 }
 
-void addSide(Scene& scene, BattleControl& control, BattleDuck& duck, BattleDuck& other) {
+void addSide(Scene& scene, Object& bars, BattleControl& control, BattleDuck& duck, BattleDuck& other) {
     const int side = duck.side();
     const std::string name = duck.isPlayer ? PlayerInfo::name : Translator::GetTranslation("rival");
     control.duck[side] = duck;
     control.stars[side] = addDazeStars(scene, duck);
-    control.hpgage[side] = addHitPointBar(hud(Anchor::top), -duck.direction, name, lookOf(duck.isPlayer));
+    control.hpgage[side] = addHitPointBar(bars, -duck.direction, name, lookOf(duck.isPlayer));
     control.specialGUI[side] = addSpecialGauge(hud(Anchor::bottom), -duck.direction, duck.isPlayer);
 
     duck.control = control;
@@ -85,25 +85,41 @@ void addSide(Scene& scene, BattleControl& control, BattleDuck& duck, BattleDuck&
     other.enemyHpBar = control.hpgage[side]->object().get<Animate>();
 }
 
-}  // namespace
+struct Fight {
+    BattleDuck &player, &enemy;
+};
 
-void buildBattle(Scene& scene) {
+/// The arena, both ducks with their gauges and the screens of the fight: all but what opens it.
+Fight addFight(Scene& scene, Object& hitPointBars) {
     addArena(scene, currentArena());
     scene.add("Battle").attach<Battle>().damageUI = damageNumber();
 
     BattleDuck& player = addFighter(scene, /*isPlayer=*/true);
     BattleDuck& enemy = addFighter(scene, /*isPlayer=*/false);
     auto& control = scene.camera().object().attach<BattleControl>();
-    addSide(scene, control, player, enemy);
-    addSide(scene, control, enemy, player);
+    addSide(scene, hitPointBars, control, player, enemy);
+    addSide(scene, hitPointBars, control, enemy, player);
     control.quitButton = addQuitButton(hud(Anchor::bottom), {0, 0.7f});
     control.spUI = addTimingCircle(hud());
     control.ko = addKoScreen(hud(), player).object();
+    return {player, enemy};
+}
 
+}  // namespace
+
+void buildBattle(Scene& scene) {
+    const auto [player, enemy] = addFight(scene, hud(Anchor::top));
     NewEnemyApproaching& card = addPreBattleCard(hud());
     card.ready = addReadySign(hud());
     card.player = player;
     card.enemy = enemy;
+}
+
+void buildBattleCanvasTest(Scene& scene) {
+    Object& bars = hud(Anchor::top).add("hpPanel").inactive();
+    addFight(scene, bars);
+    BattleControl::pause = true;
+    addBattleCanvas(hud()).hpPanel = bars;
 }
 
 void defineBattles() {

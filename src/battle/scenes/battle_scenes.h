@@ -6,6 +6,8 @@ class Scene;
 
 /// Fights the opponent that is in the `Battle` hand-off.
 void buildBattle(Scene& scene);
+/// The fight behind the second panel, which gives gear away: for trying gear out, and never in the game.
+void buildBattleCanvasTest(Scene& scene);
 void buildTournament(Scene& scene);
 void buildEndCutscene(Scene& scene);
 

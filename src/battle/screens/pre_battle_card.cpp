@@ -156,6 +156,23 @@ NewEnemyApproaching& addPreBattleCard(Object& parent) {
     return card;
 }
 
+BattleCanvas& addBattleCanvas(Object& parent) {
+    Object& root = parent.add("battle canvas", {0, 0, -7});
+    auto& canvas = root.attach<BattleCanvas>();
+    Object& inspect = addPanel(root, "inspect", {0, -0.3f}, {.size = {9.4f, 6.6f}, .title = Word::newEnemyApproaching});
+    canvas.inspect = inspect;
+    addFighter(inspect.add("place", {-2.2f, 0.55f}), 0.95f, /*isPlayer=*/false);
+    addGearBubbles(inspect.add("gear", {2.4f, 0.4f}));
+    const Ref<BattleCanvas> self = canvas;
+    addButton(inspect, "changeItem", {-2.3f, -2.35f},
+              {.text = Word::changeEquipment, .icon = "ui/bag", .color = ButtonColor::yellow, .size = {4.3f, 1.12f}},
+              [self] { self->changeItem(); });
+    addButton(inspect, "startGame", {2.35f, -2.35f},
+              {.text = Word::fight, .icon = "ui/sword", .color = ButtonColor::green, .size = {3.9f, 1.12f}},
+              [self] { self->StartGame(); });
+    return canvas;
+}
+
 void BattleCanvas::changeItem() {
     constexpr int kFreeOutfits = 2, kFreeWeapons = 7;
     inspect->scaled(0);

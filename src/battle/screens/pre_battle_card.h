@@ -45,4 +45,6 @@ public:
     void CloseInventory() override;
 };
 
+BattleCanvas& addBattleCanvas(Object& parent);
+
 }  // namespace mire
