@@ -4,6 +4,7 @@
 
 // clang-format off
 // Farm, speed
+#include "minigames/farm_forest/farm_speed/farm_speed.h"
 // Farm, power
 #include "minigames/farm_forest/farm_power/farm_power.h"
 // Farm, defence
@@ -35,6 +36,7 @@ namespace mire {
 
 void defineMiniGames() {
     // Farm, speed
+    Scenes::define("FarmSpeed", buildFarmSpeed);
     // Farm, power
     Scenes::define("FarmPower", buildFarmPower);
     // Farm, defence
