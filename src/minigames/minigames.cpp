@@ -7,6 +7,7 @@
 // Farm, power
 #include "minigames/farm_forest/farm_power/farm_power.h"
 // Farm, defence
+#include "minigames/farm_forest/radi_zozider/radi_zozider.h"
 // Farm, health
 // Farm, special
 // Forest, speed
@@ -38,6 +39,7 @@ void defineMiniGames() {
     // Farm, power
     Scenes::define("FarmPower", buildFarmPower);
     // Farm, defence
+    Scenes::define("RadiZozider", buildRadiZozider);
     // Farm, health
     // Farm, special
     // Forest, speed
