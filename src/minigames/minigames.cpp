@@ -15,6 +15,7 @@
 // Forest, defence
 // Forest, health
 // Forest, special
+#include "minigames/farm_forest/forest_special/forest_special.h"
 // Mountain, speed
 // Mountain, power
 // Mountain, defence
@@ -47,6 +48,7 @@ void defineMiniGames() {
     // Forest, defence
     // Forest, health
     // Forest, special
+    Scenes::define("ForestSpecial", buildForestSpecial);
     // Mountain, speed
     // Mountain, power
     // Mountain, defence
