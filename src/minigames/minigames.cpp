@@ -8,6 +8,7 @@
 // Farm, power
 #include "minigames/farm_forest/farm_power/farm_power.h"
 // Farm, defence
+#include "minigames/farm_forest/radi_zozider/radi_zozider.h"
 // Farm, health
 // Farm, special
 // Forest, speed
@@ -15,6 +16,7 @@
 // Forest, defence
 // Forest, health
 // Forest, special
+#include "minigames/farm_forest/forest_special/forest_special.h"
 // Mountain, speed
 // Mountain, power
 // Mountain, defence
@@ -40,6 +42,7 @@ void defineMiniGames() {
     // Farm, power
     Scenes::define("FarmPower", buildFarmPower);
     // Farm, defence
+    Scenes::define("RadiZozider", buildRadiZozider);
     // Farm, health
     // Farm, special
     // Forest, speed
@@ -47,6 +50,7 @@ void defineMiniGames() {
     // Forest, defence
     // Forest, health
     // Forest, special
+    Scenes::define("ForestSpecial", buildForestSpecial);
     // Mountain, speed
     // Mountain, power
     // Mountain, defence
