@@ -10,6 +10,7 @@
 // Farm, health
 // Farm, special
 // Forest, speed
+#include "minigames/farm_forest/forest_speed/forest_speed.h"
 // Forest, power
 // Forest, defence
 // Forest, health
@@ -41,6 +42,7 @@ void defineMiniGames() {
     // Farm, health
     // Farm, special
     // Forest, speed
+    Scenes::define("ForestSpeed", buildForestSpeed);
     // Forest, power
     // Forest, defence
     // Forest, health
