@@ -12,6 +12,7 @@
 // Farm, health
 // Farm, special
 // Forest, speed
+#include "minigames/farm_forest/forest_speed/forest_speed.h"
 // Forest, power
 // Forest, defence
 // Forest, health
@@ -46,6 +47,7 @@ void defineMiniGames() {
     // Farm, health
     // Farm, special
     // Forest, speed
+    Scenes::define("ForestSpeed", buildForestSpeed);
     // Forest, power
     // Forest, defence
     // Forest, health
