@@ -15,6 +15,7 @@
 // Forest, health
 // Forest, special
 // Mountain, speed
+#include "minigames/mountain_desert_swamp/mountain_speed/mountain_speed.h"
 // Mountain, power
 // Mountain, defence
 // Mountain, health
@@ -46,6 +47,7 @@ void defineMiniGames() {
     // Forest, health
     // Forest, special
     // Mountain, speed
+    Scenes::define("MountainSpeed", buildMountainSpeed);
     // Mountain, power
     // Mountain, defence
     // Mountain, health
