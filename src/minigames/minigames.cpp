@@ -19,6 +19,7 @@
 // Forest, special
 #include "minigames/farm_forest/forest_special/forest_special.h"
 // Mountain, speed
+#include "minigames/mountain_desert_swamp/mountain_speed/mountain_speed.h"
 // Mountain, power
 // Mountain, defence
 // Mountain, health
@@ -54,6 +55,7 @@ void defineMiniGames() {
     // Forest, special
     Scenes::define("ForestSpecial", buildForestSpecial);
     // Mountain, speed
+    Scenes::define("MountainSpeed", buildMountainSpeed);
     // Mountain, power
     // Mountain, defence
     // Mountain, health
