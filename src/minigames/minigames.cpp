@@ -23,6 +23,7 @@
 // Mountain, power
 // Mountain, defence
 // Mountain, health
+#include "minigames/mountain_desert_swamp/mountain_health/mountain_health.h"
 // Mountain, special
 // Desert, speed
 // Desert, power
@@ -59,6 +60,7 @@ void defineMiniGames() {
     // Mountain, power
     // Mountain, defence
     // Mountain, health
+    Scenes::define("MountainHealth", buildMountainHealth);
     // Mountain, special
     // Desert, speed
     // Desert, power

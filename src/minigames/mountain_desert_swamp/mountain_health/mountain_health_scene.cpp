@@ -1,0 +1,263 @@
+#include <cmath>
+#include <numbers>
+
+#include "engine/camera.h"
+#include "engine/draw/line.h"
+#include "engine/draw/mesh.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/sprite.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene.h"
+#include "look/duck.h"
+#include "minigames/common/pieces.h"
+#include "minigames/mountain_desert_swamp/mountain_health/mountain_health.h"
+#include "shell/backdrop.h"
+#include "shell/behaviours/relays.h"
+#include "shell/widgets/widgets.h"
+#include "training/training_frame.h"
+
+namespace mire {
+namespace {
+
+// The course: stretches of ground laid end to end, from the gentle to the wild. Heights are from the valley floor.
+enum class Shape {
+    flat,
+    /// Eases up (or down) by `height`.
+    slope,
+    /// `count` humps of `height`; a negative one makes dips.
+    hills,
+    /// Rises ever more steeply by `height`, then drops sheer back to where it began.
+    kicker,
+};
+struct Stretch {
+    Shape shape;
+    float length, height = 0;
+    int count = 1;
+};
+
+// clang-format off
+constexpr Stretch kCourse[] = {
+    // Warming up
+    {Shape::flat, 30}, {Shape::hills, 40, 0.5f, 3}, {Shape::flat, 6}, {Shape::hills, 34, 0.9f, 2},
+    {Shape::slope, 16, 1.5f}, {Shape::flat, 8}, {Shape::slope, 16, -1.5f}, {Shape::flat, 8},
+    // First air
+    {Shape::kicker, 9, 0.9f}, {Shape::flat, 12}, {Shape::hills, 42, 1.3f, 3}, {Shape::hills, 22, 0.3f, 8},
+    {Shape::slope, 20, 2.5f}, {Shape::kicker, 9, 1.2f}, {Shape::flat, 10}, {Shape::slope, 18, -2.5f},
+    // Rougher
+    {Shape::hills, 32, -1.8f, 2}, {Shape::flat, 6}, {Shape::hills, 50, 1.9f, 3}, {Shape::kicker, 10, 2},
+    {Shape::flat, 10}, {Shape::hills, 28, 0.55f, 10}, {Shape::slope, 22, 3.5f}, {Shape::hills, 26, 1.2f, 2},
+    {Shape::kicker, 9, 1.5f}, {Shape::slope, 16, -3.5f}, {Shape::flat, 6}, {Shape::hills, 24, -2.4f, 1},
+    {Shape::kicker, 10, 2.4f}, {Shape::flat, 10}, {Shape::hills, 56, 2.4f, 3}, {Shape::hills, 26, 0.6f, 10},
+    // Wild
+    {Shape::kicker, 10, 2.4f}, {Shape::hills, 26, -2.6f, 1}, {Shape::slope, 20, 4}, {Shape::kicker, 8, 1.8f},
+    {Shape::flat, 8}, {Shape::hills, 24, 1.6f, 2}, {Shape::slope, 16, -4}, {Shape::hills, 64, 2.8f, 4},
+    {Shape::kicker, 11, 2.8f}, {Shape::hills, 28, 0.75f, 11}, {Shape::hills, 22, -2.8f, 1}, {Shape::kicker, 10, 3},
+    {Shape::flat, 8}, {Shape::hills, 60, 3.2f, 4}, {Shape::hills, 26, 0.9f, 10}, {Shape::slope, 22, 4.5f},
+    {Shape::kicker, 10, 2.6f}, {Shape::hills, 26, 1.8f, 2}, {Shape::slope, 16, -4.5f}, {Shape::kicker, 11, 3.2f},
+    {Shape::hills, 24, -3, 1}, {Shape::hills, 64, 3.4f, 4}, {Shape::hills, 30, 1, 12}, {Shape::kicker, 11, 3.4f},
+    {Shape::flat, 8}, {Shape::hills, 56, 3.6f, 3}, {Shape::kicker, 11, 3.6f}, {Shape::hills, 24, -3, 1},
+    {Shape::hills, 34, 1.1f, 12}, {Shape::kicker, 12, 3.8f}, {Shape::flat, 12},
+};
+// clang-format on
+
+constexpr float kStartX = -14, kFloorY = -3, kPointSpacing = 0.25f, kChunkLength = 16;
+/// How far the ground reaches below its lowest point in each chunk.
+constexpr float kGroundDepth = 14;
+constexpr float kRunOutLength = 40;
+constexpr float kSnowDepth = 0.28f, kInkWidth = 0.06f;
+constexpr Color kSnow = Color::hex(0xf4f8fd), kSnowShade = Color::hex(0xc9dbef);
+constexpr Color kRockTop = Color::hex(0x7c89a3), kRockBottom = Color::hex(0x505b74), kInk = Color::hex(0x3a2a32);
+
+float heightIn(const Stretch& stretch, float t) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    const float f = t / stretch.length;
+    switch (stretch.shape) {
+        case Shape::flat: return 0;
+        case Shape::slope: return stretch.height * (1 - std::cos(pi * f)) / 2;
+        case Shape::hills: return stretch.height * std::pow(std::sin(pi * stretch.count * f), 2.f);
+        case Shape::kicker: return stretch.height * f * f;
+    }
+    return 0;
+}
+
+/// The surface from the start to the end of the run-out, and where the finish line lies.
+std::vector<Vec2> layCourse(float& finishX) {
+    std::vector<Vec2> surface;
+    float x = kStartX, base = kFloorY;
+    for (const Stretch& stretch : kCourse) {
+        const int steps = std::max(1, static_cast<int>(std::round(stretch.length / kPointSpacing)));
+        for (int i = 0; i < steps; ++i) {
+            const float t = stretch.length * static_cast<float>(i) / steps;
+            surface.push_back({x + t, base + heightIn(stretch, t)});
+        }
+        if (stretch.shape == Shape::kicker) {
+            surface.push_back({x + stretch.length, base + stretch.height});
+        } else if (stretch.shape == Shape::slope) {
+            base += stretch.height;
+        }
+        x += stretch.length;
+    }
+    finishX = x;
+    for (float t = 0; t <= kRunOutLength; t += kPointSpacing) surface.push_back({x + t, base});
+    surface.push_back({x + kRunOutLength, base + 6});
+    return surface;
+}
+
+/// One stretch of ground: rock under a cap of snow, outlined in ink, and solid along its top.
+void addGroundChunk(Object& parent, std::span<const Vec2> points) {
+    float lowest = INFINITY;
+    for (const Vec2 point : points) lowest = std::min(lowest, point.y);
+    const float bottom = lowest - kGroundDepth;
+
+    Object& chunk = parent.add("ground");
+    chunk.with<EdgeCollider>(std::vector<Vec2>(points.begin(), points.end()),
+                             ColliderOptions{.material = PhysicsMaterial{.friction = 1}});
+    auto& mesh = chunk.attach<Mesh>();
+    const auto band = [&](float fromDepth, float toDepth, Color top, Color under, bool toBottom) {
+        const int first = static_cast<int>(mesh.vertices.size());
+        for (const Vec2 point : points) {
+            const float lower = toBottom ? bottom : point.y - toDepth;
+            mesh.vertices.push_back({.position = {point.x, point.y - fromDepth}, .color = top});
+            mesh.vertices.push_back({.position = {point.x, lower}, .color = under});
+        }
+        for (int i = 0; i + 1 < static_cast<int>(points.size()); ++i) {
+            const int a = first + 2 * i;
+            mesh.triangles.insert(mesh.triangles.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+        }
+    };
+    band(kSnowDepth, 0, kRockTop, kRockBottom, true);
+    band(0, kSnowDepth * 0.55f, kSnow, kSnow, false);
+    band(kSnowDepth * 0.55f, kSnowDepth, kSnowShade, kSnowShade, false);
+    chunk.add("edge", {0, 0, -0.01f}).with<Line>(std::vector<Vec2>(points.begin(), points.end()), kInkWidth, kInk);
+}
+
+void addCourse(Scene& scene, MountainHealth& game) {
+    Object& root = scene.add("course");
+    auto& course = root.attach<MountainCourse>();
+    course.surface = layCourse(course.finishX);
+    game.finishX = course.finishX;
+
+    const std::vector<Vec2>& surface = course.surface;
+    const int perChunk = static_cast<int>(kChunkLength / kPointSpacing);
+    for (std::size_t first = 0; first + 1 < surface.size(); first += perChunk) {
+        const std::size_t count = std::min<std::size_t>(perChunk + 1, surface.size() - first);
+        addGroundChunk(root, std::span(surface).subspan(first, count));
+    }
+
+    // Roadside, behind the track, and the finish.
+    Object& roadside = scene.add("roadside", {0, 0, 2});
+    const char* kProps[] = {"scenery/mountains/pine", "games/mountain_health/boulder", "scenery/mountains/barePine",
+                            "scenery/mountains/pine", "scenery/mountains/rock"};
+    int n = 0;
+    for (float x = kStartX + 6; x < course.finishX - 4; x += 6.5f + 3 * std::sin(x * 1.7f)) {
+        const float scale = 0.8f + 0.25f * std::sin(x * 0.9f);
+        roadside.add("prop", {x, course.heightAt(x) - 0.15f, 0.01f * (n % 7)})
+            .with<Sprite>(kProps[n % 5])
+            .scaled(n % 2 ? -scale : scale, scale);
+        ++n;
+    }
+    Object& face = scene.add("rockFace", {0, 0, -0.05f});
+    for (float x = kStartX + 3; x < course.finishX + kRunOutLength; x += 5 + 2.5f * std::sin(x * 2.3f)) {
+        const float depth = 1.6f + 1.1f * std::sin(x * 0.71f);
+        const bool stones = std::sin(x * 1.3f) > -0.2f;
+        face.add("stones", {x, course.heightAt(x) - depth})
+            .with<Sprite>(stones ? "games/mountain_health/stones" : "games/mountain_health/strata")
+            .scaled(0.8f + 0.3f * std::sin(x), 0.8f);
+    }
+    for (int metres = 100; metres < course.finishX; metres += 100) {
+        const auto x = static_cast<float>(metres);
+        Object& marker = roadside.add("marker", {x, course.heightAt(x) - 0.1f, -0.5f});
+        marker.with<Sprite>("games/mountain_health/marker").scaled(0.8f);
+        addLabel(marker, "distance", {0, 1.22f}, std::to_string(metres), bodyText({0.95f, 0.4f}));
+    }
+    roadside.add("finish", {course.finishX, course.heightAt(course.finishX) - 0.1f, -1})
+        .with<Sprite>("games/mountain_health/finish");
+}
+
+/// Rows of coins above the ground, here and there along the course.
+void addCoins(const MountainCourse& course) {
+    const Template coin = coinTemplate().with<CircleCollider>(kCoinRadius, kTrigger);
+    for (float x = 30; x < course.finishX - 10; x += 55 + 15 * std::sin(x * 0.37f)) {
+        const int row = 3;
+        for (int i = 0; i < row; ++i) {
+            const float at = x + 0.9f * i;
+            instantiate(coin, {at, course.heightAt(at) + 1.1f, -0.2f}).scaled(0.8f).name = "coin";
+        }
+    }
+}
+
+constexpr Vec3 kBikeStart{-8, -1.8f, -0.5f};
+constexpr float kWheelRadius = 0.4f, kHalfWheelbase = 1, kHubDrop = 0.45f;
+/// The drawn tyre, to where its tread meets the ground.
+constexpr float kWheelArtRadius = 0.56f;
+
+Object& addWheel(Scene& scene, MountainHealth& game, std::string name, Rigidbody& frame, float side) {
+    Object& wheel = scene.add(std::move(name), kBikeStart + Vec3{side * kHalfWheelbase, -kHubDrop, 0.2f});
+    wheel.with<Rigidbody>(BodyOptions{.mass = 0.4f, .angularDrag = 0.2f})
+        .with<CircleCollider>(kWheelRadius, ColliderOptions{.material = PhysicsMaterial{.friction = 1.6f}})
+        .with<WheelJoint>(frame, Suspension{.frequency = 3.5f, .dampingRatio = 0.6f})
+        .with<TriggerSender>(game.object());
+    auto& blur = wheel.attach<WheelBlur>();
+    blur.groundFrom = kWheelRadius + 0.05f;
+    blur.groundTo = kWheelRadius + 0.15f;
+    blur.sprite = wheel.add("art").scaled(kWheelRadius / kWheelArtRadius).attach<Sprite>("games/mountain_health/wheel");
+    return wheel;
+}
+
+void addBike(Scene& scene, MountainHealth& game) {
+    Object& bike = scene.add("bike", kBikeStart);
+    auto& frame = bike.attach<Rigidbody>(BodyOptions{.mass = 2, .angularDrag = 0.8f});
+    bike.with<PolygonCollider>(
+            std::vector<Vec2>{{-1.2f, -0.1f}, {-0.3f, -0.3f}, {0.6f, -0.3f}, {1.1f, 0.1f}, {0.7f, 0.4f}, {-0.9f, 0.3f}})
+        .with<TriggerSender>(game.object());
+    bike.add("art").with<Sprite>("games/mountain_health/bike");
+    game.bikeBody = frame;
+
+    Object& inside = bike.add("inside", {-0.25f, 0.05f, -0.2f});
+    Object& rider = inside.add("player").scaled(0.5f);
+    AnimationAvatarNoXML& duck = makeDuck(rider, {.state = "ride", .clips = "mountain_health", .shadow = false});
+    rider.with<CircleCollider>(0.72f, ColliderOptions{.offset = {0.25f, 1.62f}})
+        .with<CircleCollider>(0.7f, ColliderOptions{.offset = {-0.1f, 0.95f}});
+    game.inside = inside;
+    game.eyeTop = duck.eyeTop;
+    game.eyeBottom = duck.eyeBottom;
+    game.hurtEye = duck.eyeHurt;
+    game.wing = duck.wingTop;
+
+    Object& back = addWheel(scene, game, "backwheel", frame, -1);
+    back.get<WheelBlur>().backWheel = true;
+    addWheel(scene, game, "frontwheel", frame, 1);
+
+    Object& spray = scene.add("dirt", kBikeStart + Vec3{-kHalfWheelbase, -1, 0.3f}).with<BikeDirt>(back);
+    back.get<WheelBlur>().dirt = spray.attach<ParticleEmitter>(ParticleOptions{
+        .images = {"fx/puff", "fx/dust"},
+        .loop = true,
+        .box = {0.3f, 0.1f},
+        .direction = 150,
+        .spread = 40,
+        .lifetime = {0.3f, 0.6f},
+        .speed = {1.5f, 3.5f},
+        .size = {0.25f, 0.55f},
+        .spin = {-90, 90},
+        .colors = {kSnow, kSnowShade},
+        .gravity = 3,
+        .drag = 2,
+    });
+}
+
+}  // namespace
+
+void buildMountainHealth(Scene& scene) {
+    addTrainingFrame(scene, {.touchBands = {{0, 0.5f, 180}, {0.5f, 1, 0}}});
+    addBackdrop(scene, "games/mountain_health");
+
+    auto& game = scene.camera().object().attach<MountainHealth>();
+    scene.camera().object().setPosition({kBikeStart.x + 5, 0, -10});
+    addCourse(scene, game);
+    addCoins(*scene.find<MountainCourse>());
+    addBike(scene, game);
+}
+
+}  // namespace mire
