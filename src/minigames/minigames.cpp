@@ -20,6 +20,7 @@
 // Mountain, health
 // Mountain, special
 // Desert, speed
+#include "minigames/mountain_desert_swamp/desert_speed/desert_speed.h"
 // Desert, power
 // Desert, defence
 // Desert, health
@@ -51,6 +52,7 @@ void defineMiniGames() {
     // Mountain, health
     // Mountain, special
     // Desert, speed
+    Scenes::define("DesertSpeed", buildDesertSpeed);
     // Desert, power
     // Desert, defence
     // Desert, health
