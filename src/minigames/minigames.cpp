@@ -22,6 +22,7 @@
 // Desert, speed
 #include "minigames/mountain_desert_swamp/desert_speed/desert_speed.h"
 // Desert, power
+#include "minigames/mountain_desert_swamp/desert_power/desert_power.h"
 // Desert, defence
 // Desert, health
 // Desert, special
@@ -54,6 +55,7 @@ void defineMiniGames() {
     // Desert, speed
     Scenes::define("DesertSpeed", buildDesertSpeed);
     // Desert, power
+    Scenes::define("DesertPower", buildDesertPower);
     // Desert, defence
     // Desert, health
     // Desert, special
