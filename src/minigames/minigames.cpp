@@ -26,7 +26,9 @@
 #include "minigames/mountain_desert_swamp/mountain_health/mountain_health.h"
 // Mountain, special
 // Desert, speed
+#include "minigames/mountain_desert_swamp/desert_speed/desert_speed.h"
 // Desert, power
+#include "minigames/mountain_desert_swamp/desert_power/desert_power.h"
 // Desert, defence
 // Desert, health
 // Desert, special
@@ -63,7 +65,9 @@ void defineMiniGames() {
     Scenes::define("MountainHealth", buildMountainHealth);
     // Mountain, special
     // Desert, speed
+    Scenes::define("DesertSpeed", buildDesertSpeed);
     // Desert, power
+    Scenes::define("DesertPower", buildDesertPower);
     // Desert, defence
     // Desert, health
     // Desert, special
