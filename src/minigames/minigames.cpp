@@ -23,6 +23,7 @@
 // Desert, power
 // Desert, defence
 // Desert, health
+#include "minigames/mountain_desert_swamp/desert_health/desert_health.h"
 // Desert, special
 // Swamp, speed
 // Swamp, power
@@ -54,6 +55,7 @@ void defineMiniGames() {
     // Desert, power
     // Desert, defence
     // Desert, health
+    Scenes::define("DesertHealth", buildDesertHealth);
     // Desert, special
     // Swamp, speed
     // Swamp, power
