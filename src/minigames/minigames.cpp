@@ -25,6 +25,7 @@
 // Desert, health
 #include "minigames/mountain_desert_swamp/desert_health/desert_health.h"
 // Desert, special
+#include "minigames/mountain_desert_swamp/desert_special/desert_special.h"
 // Swamp, speed
 // Swamp, power
 // Swamp, defence
@@ -57,6 +58,7 @@ void defineMiniGames() {
     // Desert, health
     Scenes::define("DesertHealth", buildDesertHealth);
     // Desert, special
+    Scenes::define("DesertSpecial", buildDesertSpecial);
     // Swamp, speed
     // Swamp, power
     // Swamp, defence
