@@ -31,7 +31,9 @@
 #include "minigames/mountain_desert_swamp/desert_power/desert_power.h"
 // Desert, defence
 // Desert, health
+#include "minigames/mountain_desert_swamp/desert_health/desert_health.h"
 // Desert, special
+#include "minigames/mountain_desert_swamp/desert_special/desert_special.h"
 // Swamp, speed
 // Swamp, power
 // Swamp, defence
@@ -70,7 +72,9 @@ void defineMiniGames() {
     Scenes::define("DesertPower", buildDesertPower);
     // Desert, defence
     // Desert, health
+    Scenes::define("DesertHealth", buildDesertHealth);
     // Desert, special
+    Scenes::define("DesertSpecial", buildDesertSpecial);
     // Swamp, speed
     // Swamp, power
     // Swamp, defence
