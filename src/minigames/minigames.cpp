@@ -28,6 +28,7 @@
 // Swamp, power
 // Swamp, defence
 // Swamp, health
+#include "minigames/mountain_desert_swamp/swamp_health/swamp_health.h"
 // Swamp, special
 // clang-format on
 
@@ -59,6 +60,7 @@ void defineMiniGames() {
     // Swamp, power
     // Swamp, defence
     // Swamp, health
+    Scenes::define("SwampHealth", buildSwampHealth);
     // Swamp, special
 }
 
