@@ -26,6 +26,7 @@
 // Desert, special
 // Swamp, speed
 // Swamp, power
+#include "minigames/mountain_desert_swamp/swamp_power/swamp_power.h"
 // Swamp, defence
 // Swamp, health
 #include "minigames/mountain_desert_swamp/swamp_health/swamp_health.h"
@@ -58,6 +59,7 @@ void defineMiniGames() {
     // Desert, special
     // Swamp, speed
     // Swamp, power
+    Scenes::define("SwampPower", buildSwampPower);
     // Swamp, defence
     // Swamp, health
     Scenes::define("SwampHealth", buildSwampHealth);
