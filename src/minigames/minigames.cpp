@@ -36,8 +36,10 @@
 #include "minigames/mountain_desert_swamp/desert_special/desert_special.h"
 // Swamp, speed
 // Swamp, power
+#include "minigames/mountain_desert_swamp/swamp_power/swamp_power.h"
 // Swamp, defence
 // Swamp, health
+#include "minigames/mountain_desert_swamp/swamp_health/swamp_health.h"
 // Swamp, special
 // clang-format on
 
@@ -77,8 +79,10 @@ void defineMiniGames() {
     Scenes::define("DesertSpecial", buildDesertSpecial);
     // Swamp, speed
     // Swamp, power
+    Scenes::define("SwampPower", buildSwampPower);
     // Swamp, defence
     // Swamp, health
+    Scenes::define("SwampHealth", buildSwampHealth);
     // Swamp, special
 }
 
