@@ -9,6 +9,7 @@
 #include "minigames/farm_forest/farm_power/farm_power.h"
 // Farm, defence
 // Farm, health
+#include "minigames/farm_forest/farm_health/farm_health.h"
 // Farm, special
 // Forest, speed
 // Forest, power
@@ -41,6 +42,7 @@ void defineMiniGames() {
     Scenes::define("FarmPower", buildFarmPower);
     // Farm, defence
     // Farm, health
+    Scenes::define("FarmHealth", buildFarmHealth);
     // Farm, special
     // Forest, speed
     // Forest, power
