@@ -10,6 +10,7 @@
 // Farm, defence
 #include "minigames/farm_forest/radi_zozider/radi_zozider.h"
 // Farm, health
+#include "minigames/farm_forest/farm_health/farm_health.h"
 // Farm, special
 // Forest, speed
 #include "minigames/farm_forest/forest_speed/forest_speed.h"
@@ -53,6 +54,7 @@ void defineMiniGames() {
     // Farm, defence
     Scenes::define("RadiZozider", buildRadiZozider);
     // Farm, health
+    Scenes::define("FarmHealth", buildFarmHealth);
     // Farm, special
     // Forest, speed
     Scenes::define("ForestSpeed", buildForestSpeed);
