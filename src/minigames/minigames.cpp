@@ -13,6 +13,7 @@
 // Forest, speed
 // Forest, power
 // Forest, defence
+#include "minigames/farm_forest/forest_defence/forest_defence.h"
 // Forest, health
 // Forest, special
 #include "minigames/farm_forest/forest_special/forest_special.h"
@@ -46,6 +47,7 @@ void defineMiniGames() {
     // Forest, speed
     // Forest, power
     // Forest, defence
+    Scenes::define("ForestDefence", buildForestDefence);
     // Forest, health
     // Forest, special
     Scenes::define("ForestSpecial", buildForestSpecial);
