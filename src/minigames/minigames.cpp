@@ -16,6 +16,7 @@
 #include "minigames/farm_forest/forest_speed/forest_speed.h"
 // Forest, power
 // Forest, defence
+#include "minigames/farm_forest/forest_defence/forest_defence.h"
 // Forest, health
 // Forest, special
 #include "minigames/farm_forest/forest_special/forest_special.h"
@@ -60,6 +61,7 @@ void defineMiniGames() {
     Scenes::define("ForestSpeed", buildForestSpeed);
     // Forest, power
     // Forest, defence
+    Scenes::define("ForestDefence", buildForestDefence);
     // Forest, health
     // Forest, special
     Scenes::define("ForestSpecial", buildForestSpecial);

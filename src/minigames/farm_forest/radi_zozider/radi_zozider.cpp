@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "look/duck.h"
 #include "minigames/common/warn_icon.h"
+#include "shell/effects/templates.h"
 #include "shell/extension_methods.h"
 #include "shell/help.h"
 #include "shell/input/gamepad_control.h"
@@ -149,6 +150,13 @@ void shieldScript::playerhit::onTriggerEnter(Collider& other) {
     Object& thrown = other.object();
     if (thrown.name == kLaunchedHazard) {
         Log::info("Gamve Over");
+        // It hurts: the duck winces and loses a few feathers.
+        const Ref<shieldScript> game = scene().find<shieldScript>();
+        instantiate(Effects::hitSpark(), thrown.position());
+        instantiate(Effects::feathers(game->ava->bodyColour()), object().position());
+        game->ava->showHurtEyes(true);
+        SFX::PlayRandomSoundEffect(SFX::SoundEffect::hit);
+        Camera::main().shake(kShake, kShakeSeconds);
         thrown.destroy();
         Time::timeScale = 0;
         GameEnder::inScene().End();
