@@ -12,6 +12,7 @@
 // Forest, speed
 #include "minigames/farm_forest/forest_speed/forest_speed.h"
 // Forest, power
+#include "minigames/farm_forest/forest_power/forest_power.h"
 // Forest, defence
 // Forest, health
 // Forest, special
@@ -44,6 +45,7 @@ void defineMiniGames() {
     // Forest, speed
     Scenes::define("ForestSpeed", buildForestSpeed);
     // Forest, power
+    Scenes::define("ForestPower", buildForestPower);
     // Forest, defence
     // Forest, health
     // Forest, special
