@@ -15,6 +15,7 @@
 // Forest, speed
 #include "minigames/farm_forest/forest_speed/forest_speed.h"
 // Forest, power
+#include "minigames/farm_forest/forest_power/forest_power.h"
 // Forest, defence
 #include "minigames/farm_forest/forest_defence/forest_defence.h"
 // Forest, health
@@ -60,6 +61,7 @@ void defineMiniGames() {
     // Forest, speed
     Scenes::define("ForestSpeed", buildForestSpeed);
     // Forest, power
+    Scenes::define("ForestPower", buildForestPower);
     // Forest, defence
     Scenes::define("ForestDefence", buildForestDefence);
     // Forest, health
