@@ -17,6 +17,7 @@
 // Mountain, speed
 #include "minigames/mountain_desert_swamp/mountain_speed/mountain_speed.h"
 // Mountain, power
+#include "minigames/mountain_desert_swamp/mountain_power/mountain_power.h"
 // Mountain, defence
 // Mountain, health
 // Mountain, special
@@ -49,6 +50,7 @@ void defineMiniGames() {
     // Mountain, speed
     Scenes::define("MountainSpeed", buildMountainSpeed);
     // Mountain, power
+    Scenes::define("MountainPower", buildMountainPower);
     // Mountain, defence
     // Mountain, health
     // Mountain, special
