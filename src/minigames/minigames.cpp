@@ -24,6 +24,7 @@
 // Mountain, speed
 #include "minigames/mountain_desert_swamp/mountain_speed/mountain_speed.h"
 // Mountain, power
+#include "minigames/mountain_desert_swamp/mountain_power/mountain_power.h"
 // Mountain, defence
 // Mountain, health
 #include "minigames/mountain_desert_swamp/mountain_health/mountain_health.h"
@@ -70,6 +71,7 @@ void defineMiniGames() {
     // Mountain, speed
     Scenes::define("MountainSpeed", buildMountainSpeed);
     // Mountain, power
+    Scenes::define("MountainPower", buildMountainPower);
     // Mountain, defence
     // Mountain, health
     Scenes::define("MountainHealth", buildMountainHealth);

@@ -1,0 +1,64 @@
+#include "minigames/mountain_desert_swamp/mountain_power/mountain_power.h"
+
+#include "engine/physics/rigidbody.h"
+#include "mini_game_test.h"
+
+namespace mire {
+namespace {
+
+class MountainPowerTest : public MiniGameTest {
+protected:
+    MountainPowerTest() : MiniGameTest("MountainPower") {}
+
+    static MP_Game& game() { return *scene().find<MP_Game>(); }
+    static MP_Player& duck() { return *scene().find<MP_Player>(); }
+    static int slabsShown() {
+        int shown = 0;
+        for (const Ref<Object>& one : scene().activeObjects()) shown += one->name == "slab";
+        return shown;
+    }
+};
+
+TEST_F(MountainPowerTest, TheBotTrainsFromCardToEndBox) { expectBotRuns({.seconds = 15, .xp = 150, .coins = 2}); }
+
+TEST_F(MountainPowerTest, EndsWhenNobodyPlays) { expectEndsUnplayed(); }
+
+TEST_F(MountainPowerTest, TheDuckRunsWithTheStartingValuesUntilTheFirstCycle) {
+    begin();
+    wait(1);
+    EXPECT_FALSE(game().startTime);
+    EXPECT_EQ(duck().maxSpeed, duck().maxSpeeds[0]);
+    EXPECT_EQ(duck().jumpForce, duck().jumpForces[0]);
+    EXPECT_TRUE(waitUntil([] { return game().startTime.has_value(); }, 1.5f));
+}
+
+TEST_F(MountainPowerTest, ACycleThatFindsNoPillarLooksAgain) {
+    begin();
+    duck().rigidbody->setSimulated(false);
+    std::vector<Vec3> places;
+    for (const Ref<Object>& column : game().columns) {
+        places.push_back(column->position());
+        column->get<Rigidbody>().setSimulated(false);
+        column->setPosition({column->position().x, 20, 0});
+    }
+    wait(3);
+    EXPECT_EQ(slabsShown(), 4);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        game().columns.at(i)->setPosition(places.at(i));
+        game().columns.at(i)->get<Rigidbody>().setSimulated(true);
+    }
+    EXPECT_TRUE(waitUntil([] { return slabsShown() < 4; }, 2));
+}
+
+TEST_F(MountainPowerTest, APillarOnTheHeadEndsTheRun) {
+    begin();
+    wait(0.5f);
+    Object& column = *game().columns.at(3);
+    column.get<Rigidbody>().velocity = {0, -5};
+    column.setPosition(duck().object().position() + Vec3{0, 2.3f, 0});
+    EXPECT_TRUE(waitUntil(ended, 1));
+    EXPECT_FALSE(MP_Game::isPlaying);
+}
+
+}  // namespace
+}  // namespace mire
