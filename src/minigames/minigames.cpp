@@ -20,6 +20,7 @@
 // Mountain, health
 #include "minigames/mountain_desert_swamp/mountain_health/mountain_health.h"
 // Mountain, special
+#include "minigames/mountain_desert_swamp/mountain_special/mountain_special.h"
 // Desert, speed
 // Desert, power
 // Desert, defence
@@ -52,6 +53,7 @@ void defineMiniGames() {
     // Mountain, health
     Scenes::define("MountainHealth", buildMountainHealth);
     // Mountain, special
+    Scenes::define("MountainSpecial", buildMountainSpecial);
     // Desert, speed
     // Desert, power
     // Desert, defence
