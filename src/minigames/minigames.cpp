@@ -29,6 +29,7 @@
 // Mountain, health
 #include "minigames/mountain_desert_swamp/mountain_health/mountain_health.h"
 // Mountain, special
+#include "minigames/mountain_desert_swamp/mountain_special/mountain_special.h"
 // Desert, speed
 #include "minigames/mountain_desert_swamp/desert_speed/desert_speed.h"
 // Desert, power
@@ -76,6 +77,7 @@ void defineMiniGames() {
     // Mountain, health
     Scenes::define("MountainHealth", buildMountainHealth);
     // Mountain, special
+    Scenes::define("MountainSpecial", buildMountainSpecial);
     // Desert, speed
     Scenes::define("DesertSpeed", buildDesertSpeed);
     // Desert, power
