@@ -24,6 +24,7 @@
 // Desert, power
 #include "minigames/mountain_desert_swamp/desert_power/desert_power.h"
 // Desert, defence
+#include "minigames/mountain_desert_swamp/desert_defence/desert_defence.h"
 // Desert, health
 // Desert, special
 // Swamp, speed
@@ -57,6 +58,7 @@ void defineMiniGames() {
     // Desert, power
     Scenes::define("DesertPower", buildDesertPower);
     // Desert, defence
+    Scenes::define("DesertDefence", buildDesertDefence);
     // Desert, health
     // Desert, special
     // Swamp, speed
