@@ -35,6 +35,7 @@
 // Desert, power
 #include "minigames/mountain_desert_swamp/desert_power/desert_power.h"
 // Desert, defence
+#include "minigames/mountain_desert_swamp/desert_defence/desert_defence.h"
 // Desert, health
 #include "minigames/mountain_desert_swamp/desert_health/desert_health.h"
 // Desert, special
@@ -83,6 +84,7 @@ void defineMiniGames() {
     // Desert, power
     Scenes::define("DesertPower", buildDesertPower);
     // Desert, defence
+    Scenes::define("DesertDefence", buildDesertDefence);
     // Desert, health
     Scenes::define("DesertHealth", buildDesertHealth);
     // Desert, special
