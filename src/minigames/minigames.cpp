@@ -44,6 +44,7 @@
 // Swamp, power
 #include "minigames/mountain_desert_swamp/swamp_power/swamp_power.h"
 // Swamp, defence
+#include "minigames/mountain_desert_swamp/swamp_defence/swamp_defence.h"
 // Swamp, health
 #include "minigames/mountain_desert_swamp/swamp_health/swamp_health.h"
 // Swamp, special
@@ -93,6 +94,7 @@ void defineMiniGames() {
     // Swamp, power
     Scenes::define("SwampPower", buildSwampPower);
     // Swamp, defence
+    Scenes::define("SwampDefence", buildSwampDefence);
     // Swamp, health
     Scenes::define("SwampHealth", buildSwampHealth);
     // Swamp, special

@@ -32,6 +32,7 @@ constexpr PhysicsMaterial kSlippery{.friction = 0}, kBasic{.friction = 0.4f, .bo
 constexpr float kBankDepth = 4.2f, kCapWidth = 0.6f, kCapOverlap = 0.1f;
 constexpr float kDropRadius = 0.17f, kDropGravityScale = 1.1f, kGourdRadius = 0.36f;
 constexpr float kCoinRate = 70;
+constexpr float kBehindBanks = 0.4f;
 
 constexpr Color kMurk = Color::hex(0x5f9a86);
 
@@ -107,7 +108,8 @@ std::vector<GroundSystem::difficult_index> difficultyTable() {
 
 Template dropTemplate() {
     return {"drop", [](Object& drop) {
-                drop.tagged("Dead").with<Sprite>("games/swamp_health/drop");
+                // Drawn behind the banks, so that a drop seems to soak into the ground it falls on.
+                drop.tagged("Dead").add("art", {0, 0, kBehindBanks}).with<Sprite>("games/swamp_health/drop");
                 drop.with<CircleCollider>(kDropRadius, kTrigger)
                     .with<Rigidbody>(BodyOptions{.gravityScale = kDropGravityScale});
             }};
