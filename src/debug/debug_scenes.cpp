@@ -1,6 +1,7 @@
 #include "debug/debug_scenes.h"
 
 #include "battle/scenes/battle_scenes.h"
+#include "debug/behaviour_shelf.h"
 #include "debug/cheats.h"
 #include "debug/screenshot_taker.h"
 #include "debug/social_test_page.h"
@@ -82,6 +83,7 @@ void defineDebugScenes() {
     Scenes::define("AvatarTest", buildAvatarTest);
     Scenes::define("InventoryPrototype", buildInventoryPrototype);
     Scenes::define("SocialTest", buildSocialTest);
+    Scenes::define("BehaviourShelf", buildBehaviourShelf);
     Scenes::define("BattleCanvasTest", buildBattleCanvasTest);
     Scenes::define("MountainSpecialPrototype", buildMountainLaunchPrototype);
     Scenes::define("SwampPowerPrototype", buildSwampPowerPrototype);

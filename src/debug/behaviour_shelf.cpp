@@ -1,0 +1,233 @@
+#include "debug/behaviour_shelf.h"
+
+#include <functional>
+
+#include "debug/debug_scenes.h"
+#include "engine/draw/label.h"
+#include "engine/draw/line.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/trail.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene.h"
+#include "look/blink.h"
+#include "look/duck.h"
+#include "overworld/movement/duck_movement.h"
+#include "overworld/terrain/overworld_coin.h"
+#include "overworld/travel/underground.h"
+#include "shell/behaviours/click_actions.h"
+#include "shell/behaviours/colour.h"
+#include "shell/behaviours/idle_motion.h"
+#include "shell/behaviours/layout.h"
+#include "shell/behaviours/markers.h"
+#include "shell/behaviours/patterns.h"
+#include "shell/behaviours/placement.h"
+#include "shell/behaviours/relays.h"
+#include "shell/behaviours/replacer.h"
+#include "shell/behaviours/visibility.h"
+#include "shell/effects/blur.h"
+#include "shell/effects/self_ending.h"
+#include "shell/input/gamepad_detector.h"
+#include "shell/scene_buttons.h"
+#include "shell/sfx.h"
+#include "shell/tween/animate.h"
+#include "shell/tween/animate2.h"
+#include "shell/widgets/widgets.h"
+#include "text/translated_labels.h"
+#include "training/dojo/world_dojo.h"
+
+namespace mire {
+namespace {
+
+constexpr int kColumns = 10;
+constexpr Vec2 kPitch{1.24f, 1.02f};
+constexpr Vec2 kFirstCell{-5.58f, 2.5f};
+constexpr float kPropSize = 0.55f;
+
+using Stock = std::function<void(Object& prop)>;
+
+struct Shelf {
+    Object& sheet;
+    int next = 0;
+
+    /// A prop in the next cell, named for what it shows.
+    Object& add(const char* name, const Stock& stock, Image image = "ui/star") {
+        const Vec2 cell = kFirstCell + Vec2{kPitch.x * static_cast<float>(next % kColumns),
+                                            -kPitch.y * static_cast<float>(next / kColumns)};
+        ++next;
+        addLabel(sheet, "name", {cell.x, cell.y - 0.45f}, name, {.size = 0.17f, .box = {1.18f, 0.25f}, .wrap = false});
+        Object& prop = sheet.add(name, {cell.x, cell.y + 0.05f, -0.2f});
+        prop.with<Sprite>(std::move(image)).get<Sprite>().size = {kPropSize, kPropSize};
+        prop.scaled(kPropSize);
+        stock(prop);
+        return prop;
+    }
+};
+
+void addMotions(Shelf& shelf) {
+    shelf.add("Bob", [](Object& prop) { prop.with<Bob>(Vec2{0.1f, 0.15f}, Vec2{0.05f, 0.07f}); });
+    shelf.add(
+        "Sway", [](Object& prop) { prop.with<Sway>(2.f, 0.3f); }, "fx/leaf");
+    shelf.add("Rotate", [](Object& prop) { prop.attach<IdleMotion::Rotate>().angle = {0, 0, 90}; });
+    shelf.add(
+        "RotateY", [](Object& prop) { prop.with<RotateY>(120.f); }, "ui/coin");
+    shelf.add("RandomRotation", [](Object& prop) { prop.with<RandomRotation>(); });
+    shelf.add("RotateWithX", [](Object& prop) {
+        prop.with<RotateWithXPosition>(-40).with<Bob>(Vec2{0.3f, 0}, Vec2{0.05f, 0});
+    });
+    shelf.add(
+        "MirrorX", [](Object& prop) { prop.with<MirrorX>(); }, "ui/arrow");
+    shelf.add("KeepYPosition", [](Object& prop) {
+        prop.with<KeepYPosition>(prop.position().y).with<Bob>(Vec2{0, 0.3f}, Vec2{0, 0.08f});
+    });
+    shelf.add("Tree", [](Object& prop) { prop.with<Tree>(std::vector<Image>{"fx/leaf", "ui/heart", "ui/star"}); });
+    shelf.add("EnterFromSide", [](Object& prop) { prop.with<EnterFromSide>(true, prop.localPosition().x); });
+    shelf.add("BounceIn", [](Object& prop) { prop.with<BounceIn>(); });
+    shelf.add("Follow", [](Object& prop) { prop.with<Follow>(prop.parent()); });
+    shelf.add("FakeMotionBlur", [](Object& prop) {
+        prop.with<FakeMotionBlur>(3).with<Bob>(Vec2{0.3f, 0}, Vec2{0.15f, 0});
+    });
+    shelf.add("MoveIfButton (M)", [](Object& prop) { prop.with<MoveIfButtonPressed>(Key::m, 0.3f); });
+}
+
+void addColours(Shelf& shelf, Object& sheet) {
+    shelf.add("Flash", [](Object& prop) { prop.with<Flash>(0.2f, 1.f, 4.f); });
+    shelf.add(
+        "Flicker", [](Object& prop) { prop.with<Flicker>(); }, "fx/flame");
+    shelf.add("FadeIn", [](Object& prop) { prop.with<FadeIn>(0.5f, 1.f); });
+    shelf.add(
+        "FadeInText",
+        [](Object& prop) { prop.add("text").with<Label>("Hello", TextStyle{.size = 0.8f}).with<FadeInText>(); }, "");
+    shelf.add(
+        "SwampWaterFade", [](Object& prop) { prop.with<SwampWaterFade>(0.5f); }, "ui/disc");
+    const Ref<Sprite> panel = sheet.get<Sprite>();
+    const Ref<Renderer> source = panel;
+    shelf.add(
+        "MatchColour", [source](Object& prop) { prop.with<MatchColour>(source, true); }, "ui/disc");
+    shelf.add("TrailColour", [](Object& prop) {
+        prop.with<Rigidbody>(BodyOptions{.gravityScale = 0, .angularVelocity = 0}).with<CircleCollider>(0.3f, kTrigger);
+        prop.get<Rigidbody>().velocity = {0, 0};
+        prop.add("trail").with<Trail>();
+        prop.with<TrailColourFromVelocity>(Gradient{{0, {0, 0, 1}}, {1, {1, 0, 0}}}, 2.f);
+    });
+    shelf.add("ChangeWingColour", [panel](Object& prop) { prop.with<ChangeWingColour>(Image("ui/star"), panel); });
+}
+
+void addVisibility(Shelf& shelf) {
+    shelf.add("HideForWorlds", [](Object& prop) { prop.with<HideForWorlds>(std::vector{Worlds::CITY}); });
+    shelf.add("HideIfGamepad", [](Object& prop) { prop.with<HideIfGamepad>(); });
+    shelf.add("HideIfMobile", [](Object& prop) { prop.add("mobileOnly").with<HideIfMobile>(); });
+    shelf.add("HideIfTimeStopped", [](Object& prop) { prop.with<HideIfTimeStopped>(); });
+    shelf.add("HideIfInventory", [](Object& prop) { prop.with<HideIfInventoryIsNotEmpty>(); });
+    shelf.add(
+        "HideIfOutOfWorld",
+        [](Object& prop) {
+            prop.with<HideIfOutOfWorld>(prop.add("inside").with<Sprite>("ui/heart"), std::vector{Worlds::FARM});
+        },
+        "");
+    shelf.add("ShowAndHide", [](Object& prop) {
+        Object& later = prop.add("later").inactive().with<Sprite>("ui/heart");
+        prop.with<ShowAndHideAfterDelay>(ShowAndHideOptions{.delay = 1, .objectsToShow = {later}});
+    });
+    shelf.add("ChangeSpriteIfCity", [](Object& prop) { prop.with<ChangeSpriteIfCity>(Image("ui/crown")); });
+    shelf.add(
+        "TextForMobile",
+        [](Object& prop) {
+            prop.add("text").with<Label>("Tap", TextStyle{.size = 0.8f}).with<ChangeTextForMobile>(Word::enter);
+        },
+        "");
+    shelf.add(
+        "TextIfGamepad",
+        [](Object& prop) {
+            prop.add("text").with<Label>("Click", TextStyle{.size = 0.8f}).with<ChangeTextIfGamepad>("Press A");
+        },
+        "");
+}
+
+void addClicks(Shelf& shelf, Object& sheet) {
+    Object& shown = sheet.add("shown", {5.7f, -3.4f}).inactive().with<Sprite>("ui/heart");
+    shelf.add("ClickToSetActive", [&](Object& prop) { prop.with<BoxCollider>().with<ClickToSetActive>(shown); });
+    shelf.add("ClickShowAndHide",
+              [&](Object& prop) { prop.with<BoxCollider>().with<ClickToShowAndHide>(shown, prop); });
+    shelf.add("ClickToCloseMenu",
+              [&](Object& prop) { prop.with<BoxCollider>().with<ClickToCloseMenu>(shown, Ref<Object>()); });
+    shelf.add("MakeSoundOnClick", [](Object& prop) { prop.with<BoxCollider>().with<MakeSoundOnClick>(); });
+    shelf.add("ClickToAppStore", [](Object& prop) { prop.with<BoxCollider>().with<ClickToAppStore>(""); });
+    shelf.add("ClickToScene", [](Object& prop) { prop.with<BoxCollider>().with<ClickToScene>("Debug"); });
+    shelf.add("ClickToTraining", [](Object& prop) { prop.with<BoxCollider>().with<ClickToTraining>("Training"); });
+    shelf.add("ClickToOverworld", [](Object& prop) {
+        prop.with<BoxCollider>().with<ClickToTransitionToOverworld>(prop.add("exit").inactive());
+    });
+    shelf.add("ChangeSceneTimer", [](Object& prop) {
+        auto& timer = prop.attach<ChangeSceneAfterDelay>("Debug", 3600.f);
+        prop.with<BoxCollider>().with<ClickToChangeTransitionScene>(timer);
+    });
+    shelf.add("CollisionSender", [](Object& prop) {
+        prop.with<BoxCollider>().with<Rigidbody>(BodyType::kinematic).with<CollisionSender>(prop, "Nothing");
+    });
+}
+
+void addPlacements(Shelf& shelf, Scene& scene) {
+    shelf.add(
+        "Midground", [](Object& prop) { prop.with<Midground>(prop.add("strip").with<Sprite>("fx/leaf")); }, "");
+    shelf.add("CutsceneHills", [](Object& prop) { prop.add("hills").with<CutsceneHills>(); });
+    shelf.add("DuckShadow",
+              [](Object& prop) { prop.add("shadow").with<Sprite>("ui/shadow").with<DuckShadow>(prop, -8.f, 8.f); });
+    shelf.add("MoveIfDesert", [](Object& prop) { prop.add("corner").with<MoveIfDesert>(1.f, 0.5f); });
+    shelf.add(
+        "ScaleTextboxToSide",
+        [](Object& prop) {
+            prop.add("text")
+                .with<Label>("Side to side", TextStyle{.size = 0.3f, .box = {4, 0.5f}})
+                .with<ScaleTextboxToSide>(1.f, -1.f);
+        },
+        "");
+    shelf.add("ShopCoinIf4:3",
+              [](Object& prop) { prop.with<SwitchShopCoinLocationIf43>(prop.add("narrow").inactive()); });
+    shelf.add(
+        "DottedLine",
+        [](Object& prop) {
+            prop.with<Line>().with<DottedLine>(std::vector<Vec2>{{0, 0}, {1, 0.5f}, {2, 0}});
+        },
+        "");
+    shelf.add(
+        "Replacer",
+        [&scene](Object& prop) {
+            scene.add("oldStar", prop.position()).scaled(kPropSize).with<Sprite>("ui/star");
+            prop.with<Replacer>("oldStar", Template{"newStar", [](Object& star) { star.with<Sprite>("ui/heart"); }});
+        },
+        "");
+    shelf.add(
+        "KeepCoins",
+        [](Object& prop) { prop.add("count").with<Label>("0", TextStyle{.size = 0.8f}).with<KeepCoins>(true); },
+        "ui/coin");
+    shelf.add(
+        "OverworldDuck",
+        [](Object& prop) {
+            makeDuck(prop.add("duck").scaled(0.6f), {.overworld = true});
+            prop.child("duck").with<OverworldDuck>();
+        },
+        "");
+    shelf.add("EffectRemoveSelf", [](Object& prop) { prop.add("effect").with<EffectRemoveSelf>(); });
+    shelf.add("stoper", [](Object& prop) { prop.add("effect").with<stoper>(); });
+    shelf.add("CutsceneShake", [](Object& prop) { prop.with<CutsceneShake>(); });
+    // Markers that mean nothing on this machine.
+    shelf.add("Markers", [](Object& prop) {
+        prop.with<KeepScale>().with<MoveIfController>().with<MoveIfPC>().with<ScaleToCamera>();
+        prop.with<ShowAndHideAreas>().with<SwitchIconIfAppleTV>();
+    });
+}
+
+}  // namespace
+
+void buildBehaviourShelf(Scene& scene) {
+    Object& sheet = addDebugSheet(scene, "Behaviours");
+    Shelf shelf{sheet};
+    addMotions(shelf);
+    addColours(shelf, sheet);
+    addVisibility(shelf);
+    addClicks(shelf, sheet);
+    addPlacements(shelf, scene);
+}
+
+}  // namespace mire
