@@ -14,13 +14,15 @@ function(add_art_target)
     endforeach()
     list(REMOVE_DUPLICATES packs)
 
+    # Text in a drawing loads the fonts, whose caches the leak checker of a sanitized build would otherwise report.
+    set(leaks LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0)
     set(indexes)
     foreach(pack IN LISTS packs)
         set(index ${CMAKE_BINARY_DIR}/assets/art/${pack}.json)
         # The command names every source, so that taking one away also bakes the pack again.
         add_custom_command(
             OUTPUT ${index}
-            COMMAND bake_art --pack ${index} ${sources_of_${pack}}
+            COMMAND ${CMAKE_COMMAND} -E env ${leaks} $<TARGET_FILE:bake_art> --pack ${index} ${sources_of_${pack}}
             DEPENDS bake_art ${art_dir}/style.css ${sources_of_${pack}}
             COMMENT "Baking art/${pack}"
             VERBATIM)
