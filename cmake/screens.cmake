@@ -3,7 +3,8 @@
 set(screens ${CMAKE_BINARY_DIR}/assets/screens)
 add_custom_command(
     OUTPUT ${screens}/.taken
-    COMMAND ${CMAKE_SOURCE_DIR}/tools/take_screens $<TARGET_FILE:playtest> ${screens}
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0
+            ${CMAKE_SOURCE_DIR}/tools/take_screens $<TARGET_FILE:playtest> ${screens}
     DEPENDS playtest assets ${CMAKE_SOURCE_DIR}/tools/take_screens
     COMMENT "Taking pictures of the mini-games")
 add_custom_target(screens ALL DEPENDS ${screens}/.taken)
