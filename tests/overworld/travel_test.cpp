@@ -1,0 +1,134 @@
+// Walking the real map by pointer: over a ledge, up a ladder, through water, by air and down a sink hole.
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <set>
+
+#include "core/overworld_globals.h"
+#include "overworld/camera/camera_links.h"
+#include "overworld/map/world_map.h"
+#include "overworld/movement/duck_movement.h"
+#include "overworld/movement/path_search.h"
+#include "overworld/people/cast.h"
+#include "overworld/people/npc.h"
+#include "support/game_test.h"
+
+namespace mire {
+namespace {
+
+using Cells = std::set<Cell>;
+
+struct Abilities {
+    bool jump = false, climb = false, swim = false, fly = false;
+};
+
+class TravelTest : public GameTest {
+protected:
+    void openAt(const Abilities& abilities, Vec2 duckAt = OverworldGlobals::kStartPosition) {
+        OverworldGlobals::canJump = abilities.jump;
+        OverworldGlobals::canClimb = abilities.climb;
+        OverworldGlobals::canSwim = abilities.swim;
+        OverworldGlobals::canFly = abilities.fly;
+        // Every world's way is open but for the abilities.
+        progressOf(NpcId::kBuilder) = Story::kBridgeMended;
+        progressOf(findCastMember("gatekeeper")->id) = 1;
+        OverworldGlobals::duckPosition = duckAt;
+        open("Overworld");
+        wait(1);
+    }
+
+    static Cells walkableFrom(Cell from) {
+        Cells seen{from};
+        std::deque<Cell> next{from};
+        while (!next.empty()) {
+            const Cell cell = next.front();
+            next.pop_front();
+            for (const Cell direction : kNeighbours) {
+                const Cell neighbour = cell + direction;
+                if (seen.contains(neighbour) || !WorldMap::get().areaAt(neighbour)) continue;
+                if (!PathSearch::IsOpenInDirection(cell.centre(), direction)) continue;
+                seen.insert(neighbour);
+                next.push_back(neighbour);
+            }
+        }
+        return seen;
+    }
+
+    static Vec2 duck() { return CameraLinks::get().duck->object().position().xy(); }
+
+    struct Crossing {
+        Cell from, to;
+        /// Where the duck can walk without the ability.
+        Cells before;
+    };
+
+    /// A cell that the duck reaches without the ability, and one near it beyond a surface of that kind that it reaches
+    /// only with it.
+    Crossing crossingOver(Surface surface, const Abilities& without, const Abilities& with) {
+        openAt(without);
+        Cells before = walkableFrom(Cell::at(OverworldGlobals::kStartPosition));
+        openAt(with);
+        const Cells after = walkableFrom(Cell::at(OverworldGlobals::kStartPosition));
+        for (const Cell from : before) {
+            for (const Cell direction : kNeighbours) {
+                const Cell over = from + direction;
+                if (WorldMap::get().at(over).surface != surface || before.contains(over)) continue;
+                for (const Cell step : kNeighbours) {
+                    const Cell beyond = over + step;
+                    if (after.contains(beyond) && !before.contains(beyond)) return {from, beyond, std::move(before)};
+                }
+            }
+        }
+        ADD_FAILURE() << "no crossing found";
+        return {};
+    }
+
+    /// Puts the duck on the near side, taps the far one, and tells whether it gets across.
+    bool crosses(const Abilities& abilities, const Crossing& crossing) {
+        openAt(abilities, crossing.from.centre());
+        player.tap(Player::over(crossing.to.centre()));
+        return waitUntil([&] { return !crossing.before.contains(Cell::at(duck())); }, 12);
+    }
+};
+
+TEST_F(TravelTest, ALedgeIsJumpedALadderClimbedAndWaterSwumOnlyWithTheirAbility) {
+    struct Case {
+        const char* name;
+        Surface surface;
+        Abilities without, with;
+    };
+    for (const Case& crossing : {
+             Case{"ledge", Surface::ledge, {}, {.jump = true}},
+             Case{"ladder", Surface::ladder, {.jump = true}, {.jump = true, .climb = true}},
+             Case{"water", Surface::water, {.jump = true, .climb = true}, {.jump = true, .climb = true, .swim = true}},
+         }) {
+        SCOPED_TRACE(crossing.name);
+        const Crossing way = crossingOver(crossing.surface, crossing.without, crossing.with);
+        EXPECT_TRUE(crosses(crossing.with, way));
+        EXPECT_FALSE(crosses(crossing.without, way));
+    }
+}
+
+TEST_F(TravelTest, FlightTakesTheDuckToAnotherWorld) {
+    openAt({.jump = true, .climb = true, .fly = true});
+    click("fly");
+    wait(0.5f);
+    click("flyToCity");
+    EXPECT_TRUE(until("Overworld", 15));
+    wait(1);
+    EXPECT_EQ(OverworldGlobals::currentWorld, Worlds::CITY);
+    const Area& city = WorldMap::get().areaOf(Worlds::CITY);
+    EXPECT_TRUE(city.box.contains(Cell::at(duck())));
+}
+
+TEST_F(TravelTest, ASinkHoleLeadsUnderTheCityAndItsExitBackUp) {
+    const Area& city = WorldMap::get().areaOf(Worlds::CITY);
+    const auto hole = std::ranges::find(city.things, Thing::Kind::sinkHole, &Thing::kind);
+    ASSERT_NE(hole, city.things.end());
+    openAt({.jump = true, .climb = true, .fly = true}, (hole->at + kDown + kDown).centre());
+    player.tap(Player::over(hole->at.centre()));
+    EXPECT_TRUE(waitUntil([] { return OverworldGlobals::currentLocation == Locations::UNDERGROUND_CITY; }, 20));
+}
+
+}  // namespace
+}  // namespace mire
