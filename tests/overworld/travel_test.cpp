@@ -24,14 +24,14 @@ struct Abilities {
 
 class TravelTest : public GameTest {
 protected:
-    void openAt(const Abilities& abilities, Vec2 duckAt = OverworldGlobals::kStartPosition) {
+    void openAt(const Abilities& abilities, Vec2 duckAt = OverworldGlobals::kStartPosition, bool roadOpen = true) {
         OverworldGlobals::canJump = abilities.jump;
         OverworldGlobals::canClimb = abilities.climb;
         OverworldGlobals::canSwim = abilities.swim;
         OverworldGlobals::canFly = abilities.fly;
-        // Every world's way is open but for the abilities.
-        progressOf(NpcId::kBuilder) = Story::kBridgeMended;
-        progressOf(findCastMember("gatekeeper")->id) = 1;
+        // Unless it is shut, every world's way is open but for the abilities.
+        progressOf(NpcId::kBuilder) = roadOpen ? Story::kBridgeMended : 0;
+        progressOf(findCastMember("gatekeeper")->id) = roadOpen ? 1 : 0;
         OverworldGlobals::duckPosition = duckAt;
         open("Overworld");
         wait(1);
@@ -55,6 +55,20 @@ protected:
     }
 
     static Vec2 duck() { return CameraLinks::get().duck->object().position().xy(); }
+
+    /// Taps towards `target`, a little way ahead at a time as a player would, closing what pops up, until the duck
+    /// stands within a cell of it.
+    bool walkTo(Cell target, int taps = 40) {
+        constexpr float kReach = 3.5f;
+        for (int tap = 0; tap < taps; ++tap) {
+            while (std::ranges::count(clickable(), "okay")) click("okay");
+            const Vec2 way = target.centre() - duck();
+            if (way.length() < kCellSize.x) return true;
+            player.tap(Player::over(duck() + way * std::min(1.f, kReach / way.length())));
+            wait(1.2f);
+        }
+        return false;
+    }
 
     struct Crossing {
         Cell from, to;
@@ -128,6 +142,23 @@ TEST_F(TravelTest, ASinkHoleLeadsUnderTheCityAndItsExitBackUp) {
     openAt({.jump = true, .climb = true, .fly = true}, (hole->at + kDown + kDown).centre());
     player.tap(Player::over(hole->at.centre()));
     EXPECT_TRUE(waitUntil([] { return OverworldGlobals::currentLocation == Locations::UNDERGROUND_CITY; }, 20));
+}
+
+TEST_F(TravelTest, TheBridgeIsMendedWithWhatLiesAboutTheFarm) {
+    openAt({}, OverworldGlobals::kStartPosition, /*roadOpen=*/false);
+    const Area& farm = WorldMap::get().areaOf(Worlds::FARM);
+    const auto placeOf = [&](std::string_view name) { return std::ranges::find(farm.things, name, &Thing::name)->at; };
+    for (const char* material : {"rope", "wood", "hammer"}) {
+        SCOPED_TRACE(material);
+        EXPECT_TRUE(walkTo(placeOf(material) + kDown));
+    }
+    wait(1);
+    while (std::ranges::count(clickable(), "okay")) click("okay");
+    EXPECT_TRUE(walkTo(placeOf("builder") + kDown));
+    wait(2);
+    EXPECT_EQ(progressOf(NpcId::kBuilder), Story::kBridgeMended);
+    EXPECT_TRUE(walkTo(placeOf("bridge") + kUp + kUp));
+    EXPECT_EQ(OverworldGlobals::currentWorld, Worlds::FOREST);
 }
 
 }  // namespace
