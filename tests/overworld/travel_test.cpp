@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <map>
 #include <set>
 
+#include "core/inventory.h"
 #include "core/overworld_globals.h"
 #include "overworld/camera/camera_links.h"
 #include "overworld/map/world_map.h"
@@ -56,15 +58,58 @@ protected:
 
     static Vec2 duck() { return CameraLinks::get().duck->object().position().xy(); }
 
-    /// Taps towards `target`, a little way ahead at a time as a player would, closing what pops up, until the duck
-    /// stands within a cell of it.
-    bool walkTo(Cell target, int taps = 40) {
-        constexpr float kReach = 3.5f;
+    /// The cells of the shortest way from `from` to the reachable cell nearest to `to`, as the path search sees the
+    /// ground.
+    static std::vector<Cell> wayBetween(Cell from, Cell to) {
+        std::map<Cell, Cell> cameFrom{{from, from}};
+        std::deque<Cell> next{from};
+        Cell best = from;
+        const auto distance = [&](Cell cell) { return (cell.centre() - to.centre()).length(); };
+        while (!next.empty()) {
+            const Cell cell = next.front();
+            next.pop_front();
+            if (distance(cell) < distance(best) - 1e-3f) best = cell;
+            for (const Cell direction : kNeighbours) {
+                const Cell neighbour = cell + direction;
+                if (cameFrom.contains(neighbour) || !WorldMap::get().areaAt(neighbour)) continue;
+                if (!PathSearch::IsOpenInDirection(cell.centre(), direction)) continue;
+                cameFrom[neighbour] = cell;
+                next.push_back(neighbour);
+            }
+        }
+        std::vector<Cell> way{best};
+        while (way.back() != from) way.push_back(cameFrom.at(way.back()));
+        std::ranges::reverse(way);
+        return way;
+    }
+
+    /// Prizes shown, and what a person says at the foot of the view, read to its end.
+    void closeWhatIsOpen() {
+        constexpr int kMostPresses = 12;
+        for (int press = 0; press < kMostPresses; ++press) {
+            const std::vector<std::string> now = clickable();
+            const auto button = std::ranges::find_first_of(
+                now, std::array<std::string, 4>{"okay", "nextPage", "okaySpeech", "closeSpeech"});
+            if (button == now.end()) return;
+            click(*button);
+            wait(0.1f);
+        }
+    }
+
+    /// Walks to `target` as a player who knows the way would: taps a point of it a little way ahead, again and again,
+    /// closing what pops up, until the duck stands beside it.
+    bool walkTo(Cell target, int taps = 60) {
+        // Close enough to be talked to.
+        constexpr float kReach = 3.2f, kNear = 1.29f;
         for (int tap = 0; tap < taps; ++tap) {
-            while (std::ranges::count(clickable(), "okay")) click("okay");
-            const Vec2 way = target.centre() - duck();
-            if (way.length() < kCellSize.x) return true;
-            player.tap(Player::over(duck() + way * std::min(1.f, kReach / way.length())));
+            closeWhatIsOpen();
+            if ((target.centre() - duck()).length() < kNear) return true;
+            const std::vector<Cell> way = wayBetween(Cell::at(duck()), target);
+            Cell aim = way.back();
+            for (const Cell cell : way) {
+                if ((cell.centre() - duck()).length() <= kReach) aim = cell;
+            }
+            player.tap(Player::over(aim.centre()));
             wait(1.2f);
         }
         return false;
@@ -144,21 +189,72 @@ TEST_F(TravelTest, ASinkHoleLeadsUnderTheCityAndItsExitBackUp) {
     EXPECT_TRUE(waitUntil([] { return OverworldGlobals::currentLocation == Locations::UNDERGROUND_CITY; }, 20));
 }
 
+/// Where an area's file puts somebody.
+Cell placeOf(Worlds world, std::string_view name) {
+    const Area& area = WorldMap::get().areaOf(world);
+    const auto thing = std::ranges::find(area.things, name, &Thing::name);
+    if (thing == area.things.end()) throw std::invalid_argument("nobody there is called " + std::string(name));
+    return thing->at;
+}
+
+int levelOwned(int id, Inventory::Types type) {
+    const Inventory::Entry entry = Inventory::GetByTypeAndID(type, id);
+    return entry ? entry->level : 0;
+}
+
 TEST_F(TravelTest, TheBridgeIsMendedWithWhatLiesAboutTheFarm) {
     openAt({}, OverworldGlobals::kStartPosition, /*roadOpen=*/false);
-    const Area& farm = WorldMap::get().areaOf(Worlds::FARM);
-    const auto placeOf = [&](std::string_view name) { return std::ranges::find(farm.things, name, &Thing::name)->at; };
+    const auto placeOf = [](std::string_view name) { return mire::placeOf(Worlds::FARM, name); };
     for (const char* material : {"rope", "wood", "hammer"}) {
         SCOPED_TRACE(material);
-        EXPECT_TRUE(walkTo(placeOf(material) + kDown));
+        EXPECT_TRUE(walkTo(placeOf(material)));
     }
-    wait(1);
-    while (std::ranges::count(clickable(), "okay")) click("okay");
-    EXPECT_TRUE(walkTo(placeOf("builder") + kDown));
+    EXPECT_TRUE(walkTo(placeOf("builder")));
     wait(2);
     EXPECT_EQ(progressOf(NpcId::kBuilder), Story::kBridgeMended);
-    EXPECT_TRUE(walkTo(placeOf("bridge") + kUp + kUp));
+    EXPECT_TRUE(walkTo(placeOf("bridge") + Cell{0, 4}));
     EXPECT_EQ(OverworldGlobals::currentWorld, Worlds::FOREST);
+}
+
+TEST_F(TravelTest, TheJamMakersBerriesAreFetchedFromThreeCornersOfTheForest) {
+    openAt({}, WorldMap::get().areaOf(Worlds::FOREST).landing.centre());
+    const auto placeOf = [](std::string_view name) { return mire::placeOf(Worlds::FOREST, name); };
+    ASSERT_TRUE(walkTo(placeOf("jamMaker")));
+    wait(1);
+    for (const char* berries : {"redBerries", "blueBerries", "greenBerries"}) {
+        SCOPED_TRACE(berries);
+        EXPECT_TRUE(walkTo(placeOf(berries)));
+    }
+    EXPECT_TRUE(walkTo(placeOf("jamMaker")));
+    wait(1);
+    EXPECT_EQ(progressOf(NpcId::kBerries), 1);
+    const CastMember& jamMaker = *findCastMember("jamMaker");
+    EXPECT_EQ(levelOwned(jamMaker.prize->itemId, jamMaker.prize->type), jamMaker.prize->level);
+}
+
+TEST_F(TravelTest, TheLetterGoesFromTheForestToTheBuilder) {
+    openAt({}, WorldMap::get().areaOf(Worlds::FOREST).landing.centre());
+    ASSERT_TRUE(walkTo(placeOf(Worlds::FOREST, "letterWriter")));
+    // The letter is handed over to a duck that has heard the writer out.
+    wait(1.5f);
+    closeWhatIsOpen();
+    EXPECT_TRUE(waitUntil([] { return progressOf(NpcId::kLetterGiver) == 1; }, 10));
+    EXPECT_TRUE(walkTo(placeOf(Worlds::FARM, "builder"), 80));
+    wait(1.5f);
+    closeWhatIsOpen();
+    EXPECT_TRUE(waitUntil([] { return progressOf(NpcId::kBuilder) == Story::kLetterDelivered; }, 10));
+}
+
+TEST_F(TravelTest, TheProfessorsGlassesAreFoundAndRewarded) {
+    openAt({.jump = true, .climb = true}, WorldMap::get().areaOf(Worlds::SWAMP).landing.centre());
+    const auto placeOf = [](std::string_view name) { return mire::placeOf(Worlds::SWAMP, name); };
+    ASSERT_TRUE(walkTo(placeOf("professor")));
+    EXPECT_TRUE(walkTo(placeOf("glasses")));
+    EXPECT_TRUE(walkTo(placeOf("professor")));
+    EXPECT_TRUE(waitUntil([] { return progressOf(NpcId::kGlasses) == 1; }, 10));
+    wait(3);
+    const CastMember& professor = *findCastMember("professor");
+    EXPECT_EQ(levelOwned(professor.prize->itemId, professor.prize->type), professor.prize->level);
 }
 
 }  // namespace
