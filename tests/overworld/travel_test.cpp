@@ -180,13 +180,18 @@ TEST_F(TravelTest, FlightTakesTheDuckToAnotherWorld) {
     EXPECT_TRUE(city.box.contains(Cell::at(duck())));
 }
 
-TEST_F(TravelTest, ASinkHoleLeadsUnderTheCityAndItsExitBackUp) {
-    const Area& city = WorldMap::get().areaOf(Worlds::CITY);
-    const auto hole = std::ranges::find(city.things, Thing::Kind::sinkHole, &Thing::kind);
-    ASSERT_NE(hole, city.things.end());
-    openAt({.jump = true, .climb = true, .fly = true}, (hole->at + kDown + kDown).centre());
-    player.tap(Player::over(hole->at.centre()));
-    EXPECT_TRUE(waitUntil([] { return OverworldGlobals::currentLocation == Locations::UNDERGROUND_CITY; }, 20));
+TEST_F(TravelTest, BothSinkHolesLeadUnderground) {
+    for (const auto& [world, below] :
+         {std::pair{Worlds::CITY, Locations::UNDERGROUND_CITY}, {Worlds::DESERT, Locations::UNDERGROUND_DESERT}}) {
+        SCOPED_TRACE(static_cast<int>(world));
+        const Area& area = WorldMap::get().areaOf(world);
+        const auto hole = std::ranges::find(area.things, Thing::Kind::sinkHole, &Thing::kind);
+        ASSERT_NE(hole, area.things.end());
+        openAt({.jump = true, .climb = true, .fly = true}, (hole->at + kDown + kDown).centre());
+        player.tap(Player::over(hole->at.centre()));
+        EXPECT_TRUE(waitUntil([&] { return OverworldGlobals::currentLocation == below; }, 20));
+        EXPECT_TRUE(until("Overworld", 15));
+    }
 }
 
 /// Where an area's file puts somebody.
