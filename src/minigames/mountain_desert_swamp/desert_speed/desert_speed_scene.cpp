@@ -52,10 +52,18 @@ public:
     }
 };
 
-/// Keeps the night's wheel the same size in the view while the camera zooms.
+/// Keeps the night's wheel the same size and in the same place in the view while the camera zooms.
 class DS_UIScaler : public Behaviour {
 public:
-    void lateUpdate() override { scaleWithCamera(object()); }
+    void start() override { home_ = object().localPosition(); }
+    void lateUpdate() override {
+        scaleWithCamera(object());
+        const float scale = Camera::main().orthographicSize / kInterfaceHalfHeight;
+        object().setLocalPosition({home_.x * scale, home_.y * scale, home_.z});
+    }
+
+private:
+    Vec3 home_;
 };
 
 Template segmentTemplate() {
