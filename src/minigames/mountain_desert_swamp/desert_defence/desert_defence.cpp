@@ -88,11 +88,17 @@ void DesertDefence::shoot() {
     Object& stone = instantiate(dball, sball->position());
     stone.with<DDbullet>();
     stone.get<Rigidbody>().velocity = Vec2{d.x, d.y} * kShotSpeedPerLength;
+    SFX::PlayRandomSoundEffect(SFX::SoundEffect::stickWhoosh, 0.6f);
     duck->object().get<AnimationControl>().gotoAndPlay("throw_side");
 }
 
 void DesertDefence::dead() {
     Log::info("Dead");
+    Camera::main().shake({0.15f, 0.15f, 0.1f}, 0.4f);
+    if (const Ref<DesertDefence> game = Camera::main().object().find<DesertDefence>(); game && game->duck) {
+        game->duck->showHurtEyes(true);
+        game->duck->object().get<AnimationControl>().gotoAndPlay("hurt_side");
+    }
     Time::timeScale = 0;
     GameEnder::inScene().EndAfterDelay(kDeadDelay);
 }

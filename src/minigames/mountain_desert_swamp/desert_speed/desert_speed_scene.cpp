@@ -41,7 +41,7 @@ constexpr Color kDusk = Color::hex(0xf27a5e), kNight = Color::hex(0x2b2150);
 constexpr float kCrestWidth = 0.16f, kShineWidth = 0.5f, kShineBelow = 0.32f;
 /// The night's wheel, in the units of the HUD: its hub, its reach, and how far its sun runs ahead of it.
 constexpr Vec3 kNightHub{0, -6.5f, 88};
-constexpr float kNightReach = 40, kSunLead = 40, kSunReach = 8.5f;
+constexpr float kNightReach = 40, kSunLead = 55, kSunReach = 11;
 
 /// Keeps the far scenery at the height of the view, so that it rides along as the dunes fall away.
 class FollowCameraHeight : public Behaviour {
