@@ -28,6 +28,8 @@ protected:
 
 TEST_F(DesertSpeedTest, TheBotTrainsFromCardToEndBox) { expectBotRuns({.seconds = 15, .xp = 150, .coins = 1}); }
 
+TEST_F(DesertSpeedTest, ARunThatNobodyRidesEndsByItself) { expectEndsUnplayed(40); }
+
 TEST(DesertSpeedDunes, TheHeightIsFixedAndHasNoStep) {
     EXPECT_FLOAT_EQ(Dunes::GetPathPosY(0), 6);
     EXPECT_NEAR(Dunes::GetPathPosY(16), -9.2f, 1e-5f);
