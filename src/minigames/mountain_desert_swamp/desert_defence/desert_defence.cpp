@@ -147,15 +147,16 @@ void DesertDefence::stretchBands() {
 }
 
 void DesertDefence::aim() {
-    // The stick (or the arrows) pulls the pocket while it is pushed, and a face button (or Space) lets go. A stick let
-    // go of without a press puts the pocket back unfired.
+    // The stick (or the arrows) aims while it is pushed, and a face button (or Space) lets go. The pocket is pulled the
+    // opposite way, so that the stone flies where the stick points, across as well as up. A stick let go of without a
+    // press puts the pocket back unfired.
     const bool stick =
         GamepadDetector::gamepadMode || GamepadControl::HorizontalTilted() || GamepadControl::VerticalTilted();
     if (stick && !GamepadDetector::GamepadButtonIsDown()) {
         tilted = true;
         mdown();
         pocket->setPosition(
-            kStickRest + Vec3{kStickPull * GamepadControl::Horizontal(), -kStickPull * GamepadControl::Vertical(), 0});
+            kStickRest - Vec3{kStickPull * GamepadControl::Horizontal(), kStickPull * GamepadControl::Vertical(), 0});
         return;
     }
     if (tilted) {
