@@ -152,7 +152,8 @@ void DesertDefence::aim() {
     // press puts the pocket back unfired.
     const bool stick =
         GamepadDetector::gamepadMode || GamepadControl::HorizontalTilted() || GamepadControl::VerticalTilted();
-    if (stick && !GamepadDetector::GamepadButtonIsDown()) {
+    const bool fire = GamepadDetector::GamepadButtonIsDown() || Input::keyHeld(Key::space);
+    if (stick && !fire) {
         tilted = true;
         mdown();
         pocket->setPosition(
