@@ -63,6 +63,23 @@ TEST_F(DesertDefenceTest, APullFiresAStoneTheOtherWayAndNoPullFiresNothing) {
     EXPECT_NEAR(velocity.length(), 20, 1);
 }
 
+TEST_F(DesertDefenceTest, TheStickAimsWhereTheStoneFliesAndAButtonLetsGo) {
+    beginAlone();
+    player.tiltStick({0.7f, 0.7f});
+    step(3);
+    EXPECT_TRUE(stones().empty());
+    player.tap(PadButton::a);
+    step(2);
+    ASSERT_EQ(stones().size(), 1u);
+    EXPECT_GT(stones().front()->velocity.x, 5);
+    EXPECT_GT(stones().front()->velocity.y, 5);
+
+    player.tiltStick({});
+    step(3);
+    EXPECT_EQ(stones().size(), 1u) << "letting go of the stick fires nothing";
+    EXPECT_FALSE(game().down);
+}
+
 TEST_F(DesertDefenceTest, AStonePaysForBombsAndCoinsAndALandedCoinPaysToo) {
     beginAlone();
     const Ref<Object> bomb = drop(false, {-0.03f, 1});

@@ -30,6 +30,8 @@ protected:
 
 TEST_F(DesertPowerTest, TheBotTrainsFromCardToEndBox) { expectBotRuns({.seconds = 15, .xp = 30, .coins = 0}); }
 
+TEST_F(DesertPowerTest, AServeThatNobodyHeadsEndsTheRun) { expectEndsUnplayed(10); }
+
 TEST_F(DesertPowerTest, EverySecondOfPlayPaysTheLevel) {
     openCard();
     EXPECT_EQ(ball().levelText->plainText(), "Level 1");

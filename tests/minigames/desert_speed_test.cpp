@@ -11,6 +11,7 @@
 #include "mini_game_test.h"
 #include "minigames/mountain_desert_swamp/desert_speed/dune_terrain.h"
 #include "shell/behaviours/path_terrain.h"
+#include "training/coin_gui.h"
 
 namespace mire {
 namespace {
@@ -26,6 +27,8 @@ protected:
 };
 
 TEST_F(DesertSpeedTest, TheBotTrainsFromCardToEndBox) { expectBotRuns({.seconds = 15, .xp = 150, .coins = 1}); }
+
+TEST_F(DesertSpeedTest, ARunThatNobodyRidesEndsByItself) { expectEndsUnplayed(40); }
 
 TEST(DesertSpeedDunes, TheHeightIsFixedAndHasNoStep) {
     EXPECT_FLOAT_EQ(Dunes::GetPathPosY(0), 6);
@@ -92,6 +95,33 @@ TEST_F(DesertSpeedTest, GroundCoversTheViewAtEveryZoom) {
         EXPECT_LT(rock.min.y, view.min.y);
         EXPECT_LT(rock.min.x, view.min.x);
         EXPECT_GT(rock.max.x, view.max.x);
+    }
+}
+
+TEST_F(DesertSpeedTest, BackflipsPayOnTheGroundAndForwardTurnsCountAgainstThem) {
+    // The board's angle as the body adds it up, and the coins that the next touch of the ground pays.
+    const std::vector<std::pair<float, int>> cases{{720, 2}, {360, 1}, {0, 0}, {-360, 0}};
+    for (const auto& [turned, coins] : cases) {
+        SCOPED_TRACE(turned);
+        begin();
+        wait(0.2f);
+        ASSERT_TRUE(board().touchingGround);
+        board().object().get<Rigidbody>().setRotation(turned);
+        step(2);
+        EXPECT_EQ(CoinGUI::inScene().coins, coins);
+        EXPECT_EQ(board().coinsAwarded, coins);
+    }
+}
+
+TEST_F(DesertSpeedTest, OnlyAnUpsideDownRiderCrashes) {
+    const std::vector<std::pair<float, bool>> cases{{90, false}, {91, true}, {180, true}, {269, true}, {270, false}};
+    for (const auto& [angle, crashes] : cases) {
+        SCOPED_TRACE(angle);
+        begin();
+        board().object().get<Rigidbody>().setRotation(angle);
+        scene().find<DS_PlayerBody>()->End();
+        EXPECT_EQ(!DS_Game::isPlaying, crashes);
+        EXPECT_EQ(!scene().findNamed("player")->findChild("ski"), crashes) << "the board falls away";
     }
 }
 

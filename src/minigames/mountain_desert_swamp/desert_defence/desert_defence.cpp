@@ -88,11 +88,17 @@ void DesertDefence::shoot() {
     Object& stone = instantiate(dball, sball->position());
     stone.with<DDbullet>();
     stone.get<Rigidbody>().velocity = Vec2{d.x, d.y} * kShotSpeedPerLength;
+    SFX::PlayRandomSoundEffect(SFX::SoundEffect::stickWhoosh, 0.6f);
     duck->object().get<AnimationControl>().gotoAndPlay("throw_side");
 }
 
 void DesertDefence::dead() {
     Log::info("Dead");
+    Camera::main().shake({0.15f, 0.15f, 0.1f}, 0.4f);
+    if (const Ref<DesertDefence> game = Camera::main().object().find<DesertDefence>(); game && game->duck) {
+        game->duck->showHurtEyes(true);
+        game->duck->object().get<AnimationControl>().gotoAndPlay("hurt_side");
+    }
     Time::timeScale = 0;
     GameEnder::inScene().EndAfterDelay(kDeadDelay);
 }
@@ -141,15 +147,17 @@ void DesertDefence::stretchBands() {
 }
 
 void DesertDefence::aim() {
-    // The stick (or the arrows) pulls the pocket while it is pushed, and a face button (or Space) lets go. A stick let
-    // go of without a press puts the pocket back unfired.
+    // The stick (or the arrows) aims while it is pushed, and a face button (or Space) lets go. The pocket is pulled the
+    // opposite way, so that the stone flies where the stick points, across as well as up. A stick let go of without a
+    // press puts the pocket back unfired.
     const bool stick =
         GamepadDetector::gamepadMode || GamepadControl::HorizontalTilted() || GamepadControl::VerticalTilted();
-    if (stick && !GamepadDetector::GamepadButtonIsDown()) {
+    const bool fire = GamepadDetector::GamepadButtonIsDown() || Input::keyHeld(Key::space);
+    if (stick && !fire) {
         tilted = true;
         mdown();
         pocket->setPosition(
-            kStickRest + Vec3{kStickPull * GamepadControl::Horizontal(), -kStickPull * GamepadControl::Vertical(), 0});
+            kStickRest - Vec3{kStickPull * GamepadControl::Horizontal(), kStickPull * GamepadControl::Vertical(), 0});
         return;
     }
     if (tilted) {

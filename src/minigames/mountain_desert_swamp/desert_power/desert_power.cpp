@@ -52,6 +52,11 @@ bool isDuck(const Object& object) { return object.tag == "Duck"; }
 
 float leftEdge() { return Camera::main().viewportToWorld({0, 0}).x; }
 float rightEdge() { return Camera::main().viewportToWorld({1, 0}).x; }
+/// Past x = 12, or out of sight where the view is wider than that.
+float offCourt() {
+    constexpr float kOutOfSight = 1.5f;
+    return std::max(kOffCourtX, rightEdge() + kOutOfSight);
+}
 
 void playWalk(AnimationControl& duck, bool walking) {
     if (walking) {
@@ -319,7 +324,7 @@ void VolleyballNPC::ChangeNPC() {
     Object& rig = leaving.add("duck", {0, -Court::kFeetBelowBody}).scaled(Court::kDuckScale);
     makeDuck(rig, {.look = DuckLook(*look), .state = "walk_side"});
     leaving.attach<RunAway>(maxSpeed * kPerFrame);
-    object().setPosition({kOffCourtX, place.y, place.z});
+    object().setPosition({offCourt(), place.y, place.z});
 }
 
 void RunAway::start() {
@@ -331,7 +336,7 @@ void RunAway::start() {
 void RunAway::update() {
     const Vec3 place = object().position();
     object().setPosition({place.x + speed * Time::deltaTime(), place.y, place.z});
-    if (place.x > kOffCourtX) object().destroy();
+    if (place.x > offCourt()) object().destroy();
 }
 
 }  // namespace mire

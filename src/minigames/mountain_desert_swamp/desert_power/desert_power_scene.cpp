@@ -26,7 +26,7 @@ constexpr float kPlayerStartX = -5.6f, kOpponentStartX = 4.5f;
 /// A duck is round, to aim with, with a little flat crown to balance the ball on.
 constexpr float kBodyRadius = 0.78f, kBodyLift = 0.15f;
 constexpr Vec2 kCrownSize{0.6f, 0.3f};
-constexpr float kNetTop = -1.45f, kNetWidth = 0.16f;
+constexpr float kNetTop = -1.45f, kNetWidth = 0.36f;
 
 /// Fits the court to the view: all of it at 4:3, and more sand to the sides where the view is wider.
 class DesertPowerCameraZoom : public Behaviour {
@@ -68,7 +68,7 @@ void addNet(Scene& scene) {
     Object& net = scene.add("net", {0, kFeetY, 0.5f}).with<Sprite>("games/desert_power/net");
     const float height = kNetTop - kFeetY;
     net.add("mesh", {0, height / 2}).with<BoxCollider>(Vec2{kNetWidth, height});
-    net.add("tape", {0, height}).with<CircleCollider>(kNetWidth);
+    net.add("tape", {0, height}).with<CircleCollider>(kNetWidth / 2);
 }
 
 Label& addBonusText(Scene& scene, std::string name, Color color) {

@@ -94,6 +94,8 @@ Routine DS_Game::chase() {
         const float turn = std::clamp(distance * kDegreesPerUnit + kArrivedDegrees, kNightDegrees, 0.f);
         sunDown->setLocalAngles({0, 0, turn});
         if (distance <= 0) {
+            SFX::PlayRandomSoundEffect(SFX::SoundEffect::dazed);
+            player->get<DS_Player>().duck->showHurtEyes(true);
             EndGame();
             while (sunDown->localAngles().z > kNightDegrees) {
                 const float next = sunDown->localAngles().z - kSettingDegreesPerSecond * Time::deltaTime();

@@ -41,7 +41,7 @@ constexpr Color kDusk = Color::hex(0xf27a5e), kNight = Color::hex(0x2b2150);
 constexpr float kCrestWidth = 0.16f, kShineWidth = 0.5f, kShineBelow = 0.32f;
 /// The night's wheel, in the units of the HUD: its hub, its reach, and how far its sun runs ahead of it.
 constexpr Vec3 kNightHub{0, -6.5f, 88};
-constexpr float kNightReach = 40, kSunLead = 40, kSunReach = 8.5f;
+constexpr float kNightReach = 40, kSunLead = 55, kSunReach = 11;
 
 /// Keeps the far scenery at the height of the view, so that it rides along as the dunes fall away.
 class FollowCameraHeight : public Behaviour {
@@ -52,10 +52,18 @@ public:
     }
 };
 
-/// Keeps the night's wheel the same size in the view while the camera zooms.
+/// Keeps the night's wheel the same size and in the same place in the view while the camera zooms.
 class DS_UIScaler : public Behaviour {
 public:
-    void lateUpdate() override { scaleWithCamera(object()); }
+    void start() override { home_ = object().localPosition(); }
+    void lateUpdate() override {
+        scaleWithCamera(object());
+        const float scale = Camera::main().orthographicSize / kInterfaceHalfHeight;
+        object().setLocalPosition({home_.x * scale, home_.y * scale, home_.z});
+    }
+
+private:
+    Vec3 home_;
 };
 
 Template segmentTemplate() {
