@@ -4,7 +4,9 @@
 #include <deque>
 #include <set>
 
+#include "core/items.h"
 #include "core/overworld_globals.h"
+#include "overworld/buildings/shop_stock.h"
 #include "overworld/map/world_map.h"
 #include "overworld/movement/path_search.h"
 #include "overworld/people/cast.h"
@@ -138,6 +140,32 @@ TEST_F(MapTest, FixedSpotsLieOnOpenGroundAndCoinsHaveIdsOfTheirOwn) {
         EXPECT_FALSE(map().at(area.landing).solid) << area.name << "'s landing";
     }
     EXPECT_FALSE(map().at(Cell::at(OverworldGlobals::kStartPosition)).solid);
+}
+
+TEST_F(MapTest, EveryItemCanBeHadSomewhere) {
+    std::set<std::pair<Inventory::Types, int>> had;
+    const auto add = [&](const Items::Key& key) { had.insert({key.type, key.id}); };
+    for (const ShopStock& shop : shopStock()) {
+        for (const auto& shelf : shop.shelves) std::ranges::for_each(shelf, add);
+    }
+    for (const CastMember& member : cast()) {
+        if (member.prize) had.insert({member.prize->type, member.prize->itemId});
+    }
+    for (const Area& area : map().areas()) {
+        for (const Thing& thing : area.things) {
+            if (const Items::Key* key = Items::findKey(thing.name)) add(*key);
+        }
+    }
+    // What the story hands over in person: the letter and its reward, the rambler's and the police's gifts, the
+    // mallard's outfit, the crown, and the four abilities that the teachers give.
+    for (const char* given : {"letter", "glamRockGlasses", "firecrackers", "earthquakeGenerator", "mallardHat",
+                              "mallardCostume", "grandTournamentCrown", "jumping", "climbing", "flying", "swimming"}) {
+        ASSERT_TRUE(Items::findKey(given)) << given;
+        add(*Items::findKey(given));
+    }
+    for (const Items::Key& key : Items::keys()) {
+        EXPECT_TRUE(had.contains({key.type, key.id})) << key.word << " cannot be had";
+    }
 }
 
 }  // namespace
