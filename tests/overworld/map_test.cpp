@@ -156,8 +156,8 @@ TEST_F(MapTest, EveryItemCanBeHadSomewhere) {
             if (const Items::Key* key = Items::findKey(thing.name)) add(*key);
         }
     }
-    // What the story hands over in person: the letter and its reward, the rambler's and the police's gifts, the
-    // mallard's outfit, the crown, and the four abilities that the teachers give.
+    // What the story hands over in person: the letter and its reward, the rambler's gift, the mallard's loot and
+    // outfit, the crown, and the four abilities that the teachers give.
     for (const char* given : {"letter", "glamRockGlasses", "firecrackers", "earthquakeGenerator", "mallardHat",
                               "mallardCostume", "grandTournamentCrown", "jumping", "climbing", "flying", "swimming"}) {
         ASSERT_TRUE(Items::findKey(given)) << given;
