@@ -11,6 +11,7 @@
 // Farm, health
 #include "minigames/farm_forest/farm_health/farm_health.h"
 // Farm, special
+#include "minigames/farm_forest/farm_special/farm_special.h"
 // Forest, speed
 // Forest, power
 // Forest, defence
@@ -44,6 +45,7 @@ void defineMiniGames() {
     // Farm, health
     Scenes::define("FarmHealth", buildFarmHealth);
     // Farm, special
+    Scenes::define("FarmSpecial", buildFarmSpecial);
     // Forest, speed
     // Forest, power
     // Forest, defence
