@@ -136,7 +136,6 @@ void addBubble(Scene& scene) {
     Object& sheet = root.add("sheet", {-0.9f, 0.7f}).with<Sprite>("ui/bubbleRight", Vec2{2.9f, 1.35f});
     auto& bubble = root.with<Animate>(Tween::popIn(0.12f).on(Tween::Events::none)).attach<FarmSpeedSpeechBubble>();
     bubble.bubbleText = addLabel(sheet, "text", {0, 0.15f}, "", bodyText({2.5f, 0.8f}, TextSize::kTitle));
-    root.scaled(0);
 }
 
 void addPads(Scene& scene, farmspeed& game) {
