@@ -19,6 +19,8 @@ constexpr Vec3 kPivot{0, -2.2f, 3};
 /// The wedges' reach, and where along the arrow its tip is judged.
 constexpr float kWedgeReach = 4.4f, kTipReach = 3.75f;
 constexpr Vec3 kHit{0, 2.75f, 1};
+/// At a scale of 1; a flash grows to half of it.
+constexpr float kFlashSize = 4;
 constexpr Vec3 kDuckFeet{-4.6f, -2.5f, 0}, kTrainerFeet{4.6f, -2.5f, 0};
 constexpr std::array kTorches{-10.8f, -8.4f, -6.2f, -3.1f, 3.1f, 6.2f, 8.4f, 10.8f};
 constexpr float kTorchFeet = -2.35f, kFlameHeight = 2.1f, kTorchZ = 4;
@@ -51,7 +53,8 @@ void addDial(Scene& scene, Game& game) {
 }
 
 Ref<Object> addFlash(Scene& scene, const char* name, Color colour) {
-    Object& flash = scene.add(name, kHit).with<Sprite>("fx/burst", colour);
+    Object& flash =
+        scene.add(name, kHit).with<Sprite>("fx/burst", Vec2{kFlashSize, kFlashSize}, DrawMode::fitted, colour);
     flash.get<Sprite>().additive = true;
     flash.setLocalScale({0, 2, 1});
     return flash;
@@ -65,7 +68,7 @@ void addFires(Scene& scene, Game& game) {
     }
     for (const float x : kLights) {
         Object& light = scene.add("light", {x, kTorchFeet + kFlameHeight + 0.4f, kTorchZ + 0.5f});
-        light.add("glow").with<Sprite>("ui/glow", Color::hex(0xffa640).withAlpha(0.4f)).scaled(kLightSize);
+        light.add("glow").with<Sprite>("ui/glow", Color::hex(0xffa640).withAlpha(0.6f)).scaled(kLightSize);
         light.child("glow").get<Sprite>().additive = true;
         game.light.push_back(light);
     }
