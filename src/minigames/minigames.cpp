@@ -12,6 +12,7 @@
 // Farm, health
 #include "minigames/farm_forest/farm_health/farm_health.h"
 // Farm, special
+#include "minigames/farm_forest/farm_special/farm_special.h"
 // Forest, speed
 #include "minigames/farm_forest/forest_speed/forest_speed.h"
 // Forest, power
@@ -62,6 +63,7 @@ void defineMiniGames() {
     // Farm, health
     Scenes::define("FarmHealth", buildFarmHealth);
     // Farm, special
+    Scenes::define("FarmSpecial", buildFarmSpecial);
     // Forest, speed
     Scenes::define("ForestSpeed", buildForestSpeed);
     // Forest, power

@@ -90,6 +90,24 @@ TEST_F(FarmSpeedTest, AColourHeldTwiceCountsOnceAndAStrayReleaseNotAtAll) {
     EXPECT_EQ(game().allcolor, kBlue);
 }
 
+TEST_F(FarmSpeedTest, OneFingerOrTheMouseSlidesAcrossThePadsToHoldSeveral) {
+    beginTurn(kBlue | kRed);
+    const auto over = [](const char* pad) { return Player::over(scene().findNamed(pad)->position().xy()); };
+    player.press(over("blue"));
+    step(2);
+    EXPECT_EQ(game().allcolor, kBlue);
+    player.moveTo((over("blue") + over("red")) / 2);  // the gap between the diagonal pads
+    step(2);
+    EXPECT_EQ(gainedXP(), 0);
+    player.moveTo(over("red"));
+    step(2);
+    EXPECT_EQ(gainedXP(), 10);
+    player.moveTo(over("blue"));
+    player.release();
+    step(2);
+    EXPECT_EQ(game().allcolor, 0);
+}
+
 TEST_F(FarmSpeedTest, CombinationsGrowWithRightAnswersAndNeverRepeat) {
     begin();
     const std::set<int> one{1, 2, 4, 8}, upToTwo{1, 2, 3, 4, 5, 6, 9, 10, 12};

@@ -25,6 +25,7 @@ constexpr float kLegTop = -2.25f;
 constexpr std::array kLegs{-4.4f, -1.5f, 1.5f, 4.4f};
 constexpr float kBallRadius = 0.9f;
 constexpr float kDuckScale = 0.75f;
+constexpr float kShadowWidth = 1.7f, kShadowFadeHeight = 3;
 /// The icons stand just inside the top of the view, clear of the frame's corners.
 constexpr float kWarnHeight = 3.15f;
 constexpr Vec3 kControlBox{7.5f, -2.55f, 2}, kTrainerFeet{10, -2.5f, 2};
@@ -47,6 +48,24 @@ Template droppedBomb() {
 }
 
 Template droppedCoin() { return coinTemplate().with<CircleCollider>(kCoinRadius, kTrigger).with<Rigidbody>(); }
+
+/// Keeps to the top of the belt under the ball, and shrinks and fades as the ball rises.
+class BallShadow : public Behaviour {
+public:
+    BallShadow(Object& ball, Object& belt) : ball_(ball), belt_(belt) {}
+
+    void lateUpdate() override {
+        if (!ball_) return object().setActive(false);
+        const float height = ball_->position().y - kBallRadius - belt_->position().y;
+        const float nearness = clamp01(1 - height / kShadowFadeHeight);
+        object().setPosition({ball_->position().x, belt_->position().y + 0.02f, kBeltTop.z - 0.5f});
+        object().scaled(kShadowWidth * lerp(0.5f, 1, nearness));
+        object().get<Sprite>().color.a = lerp(0.2f, 1, nearness);
+    }
+
+private:
+    Ref<Object> ball_, belt_;
+};
 
 Object& addTreadmill(Scene& scene, FarmHealth& game) {
     for (const float x : kLegs) scene.add("leg", {x, kLegTop, kBeltTop.z + 0.5f}).with<Sprite>("games/farm_health/leg");
@@ -71,8 +90,9 @@ Object& addTreadmill(Scene& scene, FarmHealth& game) {
     return treadmill;
 }
 
-void addBall(Scene& scene, FarmHealth& game) {
+void addBall(Scene& scene, FarmHealth& game, Object& treadmill) {
     Object& ball = scene.add("ball", {0, kBeltTop.y + kBallRadius, 0});
+    scene.add("ballShadow").with<Sprite>("ui/shadow").with<BallShadow>(ball, treadmill);
     game.playerball = ball.attach<Rigidbody>(BodyOptions{.mass = kBallMass, .freezeRotation = true});
     ball.with<CircleCollider>(kBallRadius);
     game.ballArt = ball.add("art").with<Sprite>("games/farm_health/ball");
@@ -111,8 +131,7 @@ void buildFarmHealth(Scene& scene) {
     game.dropobject = {droppedBomb(), droppedCoin()};
     game.bombfx = Effects::bombBlast();
 
-    addTreadmill(scene, game);
-    addBall(scene, game);
+    addBall(scene, game, addTreadmill(scene, game));
     addBystanders(scene);
 }
 

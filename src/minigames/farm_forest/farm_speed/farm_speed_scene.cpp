@@ -24,9 +24,10 @@ constexpr Vec3 kDuckFeet{-4.7f, -2.5f, 0}, kTrainerFeet{4.7f, -2.5f, 0.5f}, kBoo
 constexpr Vec3 kSigns{0, 1.55f, 1.5f};
 constexpr float kSlotGap = 1.55f;
 constexpr Vec3 kStopwatch{0, 3.7f, 1}, kCoinPlace{2.5f, 0.75f, 1.2f};
-/// On the HUD's bottom edge.
-constexpr float kPadsY = 0.85f, kPadGap = 2.3f;
-constexpr Vec2 kPadSize{2.1f, 1.25f};
+/// Two rows of two on the HUD's bottom edge, below the ground line, so that a finger or the mouse can slide from any
+/// pad to any other without crossing a third.
+constexpr Vec2 kPadSize{1.95f, 1}, kPadGap{0.45f, 0.25f};
+constexpr float kPadsBottom = 0.15f;
 constexpr float kHeldScale = 0.92f;
 
 struct Colour {
@@ -48,16 +49,19 @@ constexpr std::array<Colour, farmspeed::kColours> kColours{{
     {"yellow", "games/farm_speed/paddleYellow", "games/farm_speed/signStar", ButtonColor::yellow, Key::f, "F", 3},
 }};
 
-/// Holds the colours of the pads under the fingers, each from its landing to its lifting, so that several may be held
-/// at once. The held mouse button is a touch too.
+/// Holds the colour of each pad that a finger lands or slides on until the finger lifts, so that several fingers, or
+/// one that slides across, hold several colours at once. The held mouse button is a touch too, so a mouse can play.
 class ColourPads : public Behaviour {
 public:
     ColourPads(farmspeed& game, std::array<Ref<Object>, farmspeed::kColours> pads) : game_(game), pads_(pads) {}
 
     void update() override {
         for (const Touch& touch : Input::touches()) {
-            if (touch.phase == Touch::Phase::began) press(touch);
-            if (touch.phase == Touch::Phase::ended) lift(touch);
+            if (touch.phase == Touch::Phase::ended) {
+                lift(touch);
+            } else {
+                cover(touch);
+            }
         }
         for (int k = 0; k < farmspeed::kColours; ++k) {
             pads_.at(k)->scaled(game_->holding(1 << k) ? kHeldScale : 1);
@@ -65,12 +69,14 @@ public:
     }
 
 private:
-    void press(const Touch& touch) {
+    void cover(const Touch& touch) {
         const Vec2 point = Camera::main().screenToWorld(touch.position);
         for (int k = 0; k < farmspeed::kColours; ++k) {
             const Object& pad = *pads_.at(k);
             if (!Rect::around(pad.position().xy(), kPadSize * pad.worldScale().xy()).contains(point)) continue;
-            held_[touch.id] = 1 << k;
+            int& held = held_[touch.id];
+            if ((held & (1 << k)) != 0) continue;
+            held |= 1 << k;
             game_->down(1 << k);
         }
     }
@@ -78,7 +84,9 @@ private:
     void lift(const Touch& touch) {
         const auto found = held_.find(touch.id);
         if (found == held_.end()) return;
-        game_->up(found->second);
+        for (int k = 0; k < farmspeed::kColours; ++k) {
+            if ((found->second & (1 << k)) != 0) game_->up(1 << k);
+        }
         held_.erase(found);
     }
 
@@ -136,14 +144,15 @@ void addBubble(Scene& scene) {
     Object& sheet = root.add("sheet", {-0.9f, 0.7f}).with<Sprite>("ui/bubbleRight", Vec2{2.9f, 1.35f});
     auto& bubble = root.with<Animate>(Tween::popIn(0.12f).on(Tween::Events::none)).attach<FarmSpeedSpeechBubble>();
     bubble.bubbleText = addLabel(sheet, "text", {0, 0.15f}, "", bodyText({2.5f, 0.8f}, TextSize::kTitle));
-    root.scaled(0);
 }
 
 void addPads(Scene& scene, farmspeed& game) {
     std::array<Ref<Object>, farmspeed::kColours> pads;
     for (int k = 0; k < farmspeed::kColours; ++k) {
         const Colour& colour = kColours.at(k);
-        const Vec3 place{(k - 1.5f) * kPadGap, kPadsY, 0};
+        const Vec2 cell{static_cast<float>(k % 2) - 0.5f, 1.f - static_cast<float>(k / 2)};
+        const Vec3 place{cell.x * (kPadSize.x + kPadGap.x),
+                         kPadsBottom + kPadSize.y / 2 + cell.y * (kPadSize.y + kPadGap.y), 0};
         Object& pad = hud(Anchor::bottom).add(colour.name, place);
         addButton(pad, "button", {},
                   {.text = colour.keyName, .icon = colour.sign, .color = colour.button, .size = kPadSize})
