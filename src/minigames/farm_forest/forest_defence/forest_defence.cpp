@@ -28,7 +28,7 @@ constexpr Vec3 kShake{0.1f, 0.1f, 0.1f};
 constexpr float kShakeSeconds = 0.2f;
 constexpr float kStickThreshold = 0.5f;
 /// The share of the way to its aim that the duck covers in a frame, sideways and in turning.
-constexpr float kStepEasing = 0.125f, kTurnEasing = 0.125f * 4;
+constexpr float kStepEasing = 0.125f, kTurnEasing = 0.5f;
 constexpr float kLyingDegrees = 90, kFlippedAboveDegrees = 70, kLyingSquash = 0.55f;
 
 FD_LevelController& controller() { return *scene().find<FD_LevelController>(); }
