@@ -23,6 +23,8 @@ namespace {
 constexpr float kMarkerZ = -2;
 /// Markers stand this far inside the edge of the view, to be seen whole.
 constexpr float kMarkerInset = 0.45f;
+/// The frame's counters take the top of the view.
+constexpr float kFrameHeight = 1.5f;
 constexpr float kCoinFxScale = 0.75f;
 constexpr Vec3 kShake{0.1f, 0.1f, 0.1f};
 constexpr float kShakeSeconds = 0.2f;
@@ -194,7 +196,8 @@ void FD_Projectile::Init(Vec2 heading) {
         art->setLocalScale({scale.x, std::abs(scale.y) * (heading.x < 0 ? -1.f : 1.f), scale.z});
     }
     if (!guide) return;
-    const Rect view = Camera::main().bounds().grown(-kMarkerInset);
+    Rect view = Camera::main().bounds().grown(-kMarkerInset);
+    view.max.y -= kFrameHeight;
     const Vec3 at = object().position();
     Object& marker =
         instantiate(guide, {clamp(at.x, view.min.x, view.max.x), clamp(at.y, view.min.y, view.max.y), kMarkerZ});
