@@ -1,8 +1,6 @@
 #include <cmath>
 
-#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
 #include "minigames/farm_forest/forest_defence/forest_defence.h"
 #include "playtest/bot.h"
 

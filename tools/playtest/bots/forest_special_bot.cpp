@@ -11,7 +11,7 @@ namespace {
 /// of every bomb that is about to pass.
 class ForestSpecialBot : public Bot {
     static constexpr float kLowest = -9, kHighest = 75, kStep = 1, kSweepStep = 4;
-    /// A bomb that passes the tip this long after it gets there is avoided.
+    /// The soonest that the tip gets anywhere; how long it stays clear of bombs once there, and by how much.
     static constexpr float kLead = 0.05f, kBombWindow = 0.3f, kBombMargin = 0.4f;
     /// About how long a bomb takes to pass the tip.
     static constexpr float kPassingSeconds = 0.15f;

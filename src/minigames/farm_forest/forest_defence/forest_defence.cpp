@@ -23,12 +23,14 @@ namespace {
 constexpr float kMarkerZ = -2;
 /// Markers stand this far inside the edge of the view, to be seen whole.
 constexpr float kMarkerInset = 0.45f;
+/// The frame's counters take the top of the view.
+constexpr float kFrameHeight = 1.5f;
 constexpr float kCoinFxScale = 0.75f;
 constexpr Vec3 kShake{0.1f, 0.1f, 0.1f};
 constexpr float kShakeSeconds = 0.2f;
 constexpr float kStickThreshold = 0.5f;
 /// The share of the way to its aim that the duck covers in a frame, sideways and in turning.
-constexpr float kStepEasing = 0.125f, kTurnEasing = 0.125f * 4;
+constexpr float kStepEasing = 0.125f, kTurnEasing = 0.5f;
 constexpr float kLyingDegrees = 90, kFlippedAboveDegrees = 70, kLyingSquash = 0.55f;
 
 FD_LevelController& controller() { return *scene().find<FD_LevelController>(); }
@@ -194,7 +196,8 @@ void FD_Projectile::Init(Vec2 heading) {
         art->setLocalScale({scale.x, std::abs(scale.y) * (heading.x < 0 ? -1.f : 1.f), scale.z});
     }
     if (!guide) return;
-    const Rect view = Camera::main().bounds().grown(-kMarkerInset);
+    Rect view = Camera::main().bounds().grown(-kMarkerInset);
+    view.max.y -= kFrameHeight;
     const Vec3 at = object().position();
     Object& marker =
         instantiate(guide, {clamp(at.x, view.min.x, view.max.x), clamp(at.y, view.min.y, view.max.y), kMarkerZ});

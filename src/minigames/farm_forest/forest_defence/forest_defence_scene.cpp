@@ -45,6 +45,22 @@ private:
     float age_ = 0;
 };
 
+/// Springs and falls with the duck's body.
+class DuckPose : public Behaviour {
+public:
+    DuckPose(FD_PlayerMovementController& moves, AnimationControl& animation) : moves_(moves), animation_(animation) {}
+
+    void update() override {
+        const bool rising = moves_->rigidbody && moves_->rigidbody->velocity.y > 0;
+        const char* pose = !moves_->is_jumping ? "stand_side" : rising ? "jump_side" : "fall_side";
+        animation_->gotoAndPlay(pose, 1, /*onlyIfNotPlayingAlready=*/true);
+    }
+
+private:
+    Ref<FD_PlayerMovementController> moves_;
+    Ref<AnimationControl> animation_;
+};
+
 Template markerTemplate(Color tint) {
     return {"marker", [tint](Object& marker) {
                 marker.with<Sprite>("ui/arrowWhite", tint).with<Marker>().with<Animate>(Tween::popIn(0.2f));
@@ -83,8 +99,10 @@ void buildForestDefence(Scene& scene) {
         .with<CapsuleCollider>(kDuckBody);
     // The drawing turns and mirrors about the middle of the body, so that the duck lies where its body does.
     Object& art = duck.add("art", {0, 0, 0.1f}).scaled(kDuckScale);
-    makeDuck(art.add("rig", {0, -kDuckBody.y / 2 / kDuckScale}));
+    Object& rig = art.add("rig", {0, -kDuckBody.y / 2 / kDuckScale});
+    makeDuck(rig);
     auto& moves = duck.attach<FD_PlayerMovementController>();
+    duck.with<DuckPose>(moves, rig.get<AnimationControl>());
     moves.art = art;
     moves.jump_speed = kJumpSpeed;
     moves.dive_grav = kDiveGravity;
