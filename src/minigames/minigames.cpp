@@ -15,6 +15,7 @@
 #include "minigames/farm_forest/forest_power/forest_power.h"
 // Forest, defence
 // Forest, health
+#include "minigames/farm_forest/forest_health/forest_health.h"
 // Forest, special
 // Mountain, speed
 // Mountain, power
@@ -48,6 +49,7 @@ void defineMiniGames() {
     Scenes::define("ForestPower", buildForestPower);
     // Forest, defence
     // Forest, health
+    Scenes::define("ForestHealth", buildForestHealth);
     // Forest, special
     // Mountain, speed
     // Mountain, power
