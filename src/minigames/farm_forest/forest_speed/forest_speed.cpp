@@ -183,7 +183,7 @@ Routine FS_Basket::slide(FS_Color colour) {
     object().setPosition(startPos);
 }
 
-void FS_Wheel::turn(int direction) {
+void FS_Wheel::Rotate(int direction) {
     desired_rotation += static_cast<float>(direction) * 90;
     current_colour_index = (current_colour_index + direction + 4) % 4;
 }
@@ -211,14 +211,14 @@ void FS_PlayerInput::update() {
 }
 
 void FS_PlayerInput::ShiftLeft() {
-    wheel_left->turn(1);
+    wheel_left->Rotate(1);
     basket_left->SetColour(wheel_left->current_colour());
     SFX::PlaySoundEffectWithID(SFX::SoundEffect::pinwheel, 0);
     if (duck) duck->get<AnimationControl>().gotoAndPlay("turnLeft");
 }
 
 void FS_PlayerInput::ShiftRight() {
-    wheel_right->turn(-1);
+    wheel_right->Rotate(-1);
     basket_right->SetColour(wheel_right->current_colour());
     SFX::PlaySoundEffectWithID(SFX::SoundEffect::pinwheel, 1);
     if (duck) duck->get<AnimationControl>().gotoAndPlay("turnRight");
