@@ -23,6 +23,7 @@ constexpr float kSpawnInset = 3, kSpawnAbove = 3;
 /// Below this height a ball that is over its basket moves with it; a ball is judged this far above the basket.
 constexpr float kFollowBelowY = -2, kFollowWithin = 0.1f, kJudgedAbove = 0.25f;
 constexpr float kWheelEasing = 0.5f;
+constexpr float kXPPerBall = 17.5f;
 constexpr Vec3 kShake{0.12f, 0.12f, 0};
 constexpr float kShakeSeconds = 0.2f;
 
@@ -120,7 +121,7 @@ void FS_Ball::land() {
     const Vec3 at = object().position();
     if (InCorrectBasket()) {
         FS_LevelController::UpdateScoreBy(1);
-        Levels::IncreaseXP(Levels::Skills::speed, 17.5f);
+        Levels::IncreaseXP(Levels::Skills::speed, kXPPerBall);
         const FS_Color shown = at.x > 0 ? FS_Basket::colour_right : FS_Basket::colour_left;
         Object& effect = instantiate(collectFX, {at.xy(), at.z - 1});
         for (const Ref<ParticleEmitter>& emitter : effect.findAllInChildren<ParticleEmitter>()) {
