@@ -20,6 +20,7 @@
 // Forest, defence
 #include "minigames/farm_forest/forest_defence/forest_defence.h"
 // Forest, health
+#include "minigames/farm_forest/forest_health/forest_health.h"
 // Forest, special
 #include "minigames/farm_forest/forest_special/forest_special.h"
 // Mountain, speed
@@ -71,6 +72,7 @@ void defineMiniGames() {
     // Forest, defence
     Scenes::define("ForestDefence", buildForestDefence);
     // Forest, health
+    Scenes::define("ForestHealth", buildForestHealth);
     // Forest, special
     Scenes::define("ForestSpecial", buildForestSpecial);
     // Mountain, speed

@@ -90,12 +90,15 @@ Object& addRunner(Scene& scene, ForestPower& game) {
     return mirror;
 }
 
-/// What is left behind: a thorny hedge that travels with the view, its spikes where a duck has lost.
+/// What is left behind: a thorny hedge that travels with the view, its spikes where a duck has lost. It travels 5 in
+/// front of the camera, and is drawn in front of the course but behind the duck.
 void addGameOver(Scene& scene) {
+    constexpr float kBehindTheDuck = 5.2f;
     Object& gameOver = scene.add("GameOver");
     const float edge = -ForestPower::kLostBehind + kHedgeReach;
-    gameOver.add("hedge", {edge, 0, 0}).with<Sprite>("games/forest_power/hedge", kHedgeTile, DrawMode::tiled);
-    gameOver.add("dark", {edge - kHedgeTile.x / 2 - kHedgeDepth / 2 + 0.05f, 0, 0.01f})
+    gameOver.add("hedge", {edge, 0, kBehindTheDuck})
+        .with<Sprite>("games/forest_power/hedge", kHedgeTile, DrawMode::tiled);
+    gameOver.add("dark", {edge - kHedgeTile.x / 2 - kHedgeDepth / 2 + 0.05f, 0, kBehindTheDuck + 0.01f})
         .with<Sprite>("ui/pixel", Vec2{kHedgeDepth, kHedgeTile.y}, Color::hex(0x2a4433));
 }
 

@@ -23,6 +23,7 @@ constexpr float kSpawnInset = 3, kSpawnAbove = 3;
 /// Below this height a ball that is over its basket moves with it; a ball is judged this far above the basket.
 constexpr float kFollowBelowY = -2, kFollowWithin = 0.1f, kJudgedAbove = 0.25f;
 constexpr float kWheelEasing = 0.5f;
+constexpr float kXPPerBall = 17.5f;
 constexpr Vec3 kShake{0.12f, 0.12f, 0};
 constexpr float kShakeSeconds = 0.2f;
 
@@ -120,7 +121,7 @@ void FS_Ball::land() {
     const Vec3 at = object().position();
     if (InCorrectBasket()) {
         FS_LevelController::UpdateScoreBy(1);
-        Levels::IncreaseXP(Levels::Skills::speed, 17.5f);
+        Levels::IncreaseXP(Levels::Skills::speed, kXPPerBall);
         const FS_Color shown = at.x > 0 ? FS_Basket::colour_right : FS_Basket::colour_left;
         Object& effect = instantiate(collectFX, {at.xy(), at.z - 1});
         for (const Ref<ParticleEmitter>& emitter : effect.findAllInChildren<ParticleEmitter>()) {
@@ -183,7 +184,7 @@ Routine FS_Basket::slide(FS_Color colour) {
     object().setPosition(startPos);
 }
 
-void FS_Wheel::turn(int direction) {
+void FS_Wheel::Rotate(int direction) {
     desired_rotation += static_cast<float>(direction) * 90;
     current_colour_index = (current_colour_index + direction + 4) % 4;
 }
@@ -211,14 +212,14 @@ void FS_PlayerInput::update() {
 }
 
 void FS_PlayerInput::ShiftLeft() {
-    wheel_left->turn(1);
+    wheel_left->Rotate(1);
     basket_left->SetColour(wheel_left->current_colour());
     SFX::PlaySoundEffectWithID(SFX::SoundEffect::pinwheel, 0);
     if (duck) duck->get<AnimationControl>().gotoAndPlay("turnLeft");
 }
 
 void FS_PlayerInput::ShiftRight() {
-    wheel_right->turn(-1);
+    wheel_right->Rotate(-1);
     basket_right->SetColour(wheel_right->current_colour());
     SFX::PlaySoundEffectWithID(SFX::SoundEffect::pinwheel, 1);
     if (duck) duck->get<AnimationControl>().gotoAndPlay("turnRight");

@@ -111,8 +111,8 @@ public:
     float rotation = 0, desired_rotation = 45;
 
     FS_Color current_colour() const { return colours[current_colour_index]; }
-    /// Turns a quarter, counter-clockwise for a positive `direction`, and moves on that many colours.
-    void turn(int direction);
+    /// Aims a quarter turn further, counter-clockwise for a positive `direction`, and moves on that many colours.
+    void Rotate(int direction);
 
     void update() override;
 };

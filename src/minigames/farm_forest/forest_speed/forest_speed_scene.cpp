@@ -66,8 +66,11 @@ FS_Basket& addBasket(Scene& scene, std::string name, float side) {
     auto& rules = basket.attach<FS_Basket>();
     basket.add("back", {0, 0, kBasketBackZ}).with<Sprite>("games/forest_speed/basketBack");
     Object& front = basket.add("front", {0, 0, kBasketFrontZ}).with<Sprite>("games/forest_speed/basketFront");
-    rules.renderer = front.add("band", {0, 0, -0.05f}).attach<Sprite>("games/forest_speed/basketBand");
-    rules.mark = front.add("mark", kBandMark).attach<Sprite>("games/forest_speed/markRed");
+    // It shows the colour of its wheel at rest from the first frame on.
+    const FS_Color first = FS_Wheel::colours[0];
+    rules.renderer = front.add("band", {0, 0, -0.05f})
+                         .attach<Sprite>("games/forest_speed/basketBand", kDisplayColours[static_cast<int>(first)]);
+    rules.mark = front.add("mark", kBandMark).attach<Sprite>(markOf(first));
     return rules;
 }
 
