@@ -19,6 +19,7 @@
 // Mountain, power
 #include "minigames/mountain_desert_swamp/mountain_power/mountain_power.h"
 // Mountain, defence
+#include "minigames/mountain_desert_swamp/mountain_defence/mountain_defence.h"
 // Mountain, health
 // Mountain, special
 // Desert, speed
@@ -52,6 +53,7 @@ void defineMiniGames() {
     // Mountain, power
     Scenes::define("MountainPower", buildMountainPower);
     // Mountain, defence
+    Scenes::define("MountainDefence", buildMountainDefence);
     // Mountain, health
     // Mountain, special
     // Desert, speed
