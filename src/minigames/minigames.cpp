@@ -28,6 +28,7 @@
 // Mountain, power
 #include "minigames/mountain_desert_swamp/mountain_power/mountain_power.h"
 // Mountain, defence
+#include "minigames/mountain_desert_swamp/mountain_defence/mountain_defence.h"
 // Mountain, health
 #include "minigames/mountain_desert_swamp/mountain_health/mountain_health.h"
 // Mountain, special
@@ -80,6 +81,7 @@ void defineMiniGames() {
     // Mountain, power
     Scenes::define("MountainPower", buildMountainPower);
     // Mountain, defence
+    Scenes::define("MountainDefence", buildMountainDefence);
     // Mountain, health
     Scenes::define("MountainHealth", buildMountainHealth);
     // Mountain, special

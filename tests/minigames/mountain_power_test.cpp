@@ -50,6 +50,15 @@ TEST_F(MountainPowerTest, ACycleThatFindsNoPillarLooksAgain) {
     EXPECT_TRUE(waitUntil([] { return slabsShown() < 4; }, 2));
 }
 
+TEST_F(MountainPowerTest, APillarThatIsHeldUpDoesNotStopTheCycles) {
+    begin();
+    duck().rigidbody->setSimulated(false);
+    for (const Ref<Object>& column : game().columns) column->get<Rigidbody>().type = BodyType::kinematic;
+    EXPECT_TRUE(waitUntil([] { return slabsShown() < 4; }, 4));
+    EXPECT_TRUE(waitUntil([] { return slabsShown() == 4; }, 5));
+    EXPECT_TRUE(waitUntil([] { return slabsShown() < 4; }, 8));
+}
+
 TEST_F(MountainPowerTest, APillarOnTheHeadEndsTheRun) {
     begin();
     wait(0.5f);

@@ -61,6 +61,16 @@ TEST_F(MountainSpeedTest, TheFirstHoldWaitsHalfASecondAndLaterHoldsSteerAtOnce) 
     EXPECT_GT(game().startdeg, -60);
 }
 
+TEST_F(MountainSpeedTest, TheUpKeyTurnsTheGlideSteadilyAndAtOnce) {
+    begin();
+    player.hold(Key::up);
+    wait(0.5f);
+    // At most 75 degrees a second; the heading is read back from 0 to 360.
+    const float turned = deltaAngle(-90, game().startdeg);
+    EXPECT_GT(turned, 10);
+    EXPECT_LE(turned, 75 * 0.5f);
+}
+
 TEST_F(MountainSpeedTest, ReachingTheFinishEndsTheRunAsAWin) {
     begin();
     const float x = MountainSpeedCourse::kFinish - 2;

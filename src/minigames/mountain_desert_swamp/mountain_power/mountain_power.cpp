@@ -29,6 +29,8 @@ constexpr float kRowLineLength = 16;
 /// Where a dropped pillar is out of sight, the span in which it comes back, and the height it falls from.
 constexpr float kGoneBelow = -13, kReturnSpan = 2.8f, kReturnHeight = 10, kStackedReturnGap = 3;
 constexpr float kWarningHeight = 5;
+/// A pillar that has not dropped out by then is held up by others.
+constexpr float kLongestFall = 4;
 /// The share of a gap that a warning's blinks last.
 constexpr float kWarningShare = 1 / 3.5f;
 constexpr int kBlinks = 5;
@@ -86,9 +88,17 @@ Routine MP_Game::GameRoutine() {
         co_await warning->Flash(gap * kWarningShare, {column.position().x, 0, 0});
         tile->setActive(false);
         const Ref<Object> falling = column;
-        co_await until([this, falling] { return !falling || falling->position().y <= kGoneBelow; });
+        fallStarted_ = Time::sceneTime();
+        co_await until([this, falling] {
+            return !falling || falling->position().y <= kGoneBelow || Time::sceneTime() - fallStarted_ > kLongestFall;
+        });
 
         if (tile) tile->setActive(true);
+        if (falling && falling->position().y > kGoneBelow) {
+            // It rests on its neighbours, so it stays where it is and the next cycle begins.
+            co_await seconds(gap);
+            continue;
+        }
         const float randomX = Random::range(-kReturnSpan, kReturnSpan);
         warningFlash->play();
         co_await warning->Flash(gap * kWarningShare, {randomX, kWarningHeight, 0});

@@ -54,6 +54,8 @@ private:
     std::optional<int> chooseColumn() const;
     /// Puts what has fallen out of the bottom back in from the sky, the chosen pillar at `x`.
     void dropBackIn(int chosen, float x);
+
+    float fallStarted_ = 0;
 };
 
 /// The duck: runs and jumps on the pillars, and ends the run when one lands on its head or when it falls out.

@@ -26,8 +26,8 @@ constexpr float kDuckScale = 0.6f;
 
 // Tuning
 constexpr float kXPPerSecond = 10;
-constexpr float kFinalTimeGap = 0.5f, kSecondsToHardest = 90;
-constexpr std::array kMaxSpeeds{5.5f, 7.f}, kRunForces{1.1f, 1.4f}, kJumpForces{10.5f, 11.5f};
+constexpr float kFinalTimeGap = 0.3f, kSecondsToHardest = 90;
+constexpr std::array kMaxSpeeds{5.5f, 8.f}, kRunForces{1.1f, 1.8f}, kJumpForces{10.5f, 10.f};
 constexpr float kDuckGravity = 2, kPillarGravity = 1.4f, kPillarMass = 6;
 
 Template fallingCoin() {
