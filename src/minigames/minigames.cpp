@@ -31,6 +31,7 @@
 // Swamp, defence
 // Swamp, health
 // Swamp, special
+#include "minigames/mountain_desert_swamp/swamp_special/swamp_special.h"
 // clang-format on
 
 namespace mire {
@@ -64,6 +65,7 @@ void defineMiniGames() {
     // Swamp, defence
     // Swamp, health
     // Swamp, special
+    Scenes::define("SwampSpecial", buildSwampSpecial);
 }
 
 }  // namespace mire
