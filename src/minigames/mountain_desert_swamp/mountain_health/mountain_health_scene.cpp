@@ -21,7 +21,9 @@
 namespace mire {
 namespace {
 
-// The course: stretches of ground laid end to end, from the gentle to the wild. Heights are from the valley floor.
+// The course: stretches of ground laid end to end, from the gentle to the wild. Heights are from the valley floor. No
+// slope is steeper than the tyres can climb from a standstill, and every drop can be ridden off, so it can always be
+// passed.
 enum class Shape {
     flat,
     /// Eases up (or down) by `height`.
@@ -54,11 +56,17 @@ constexpr Stretch kCourse[] = {
     {Shape::kicker, 10, 2.4f}, {Shape::hills, 26, -2.6f, 1}, {Shape::slope, 20, 4}, {Shape::kicker, 8, 1.8f},
     {Shape::flat, 8}, {Shape::hills, 24, 1.6f, 2}, {Shape::slope, 16, -4}, {Shape::hills, 64, 2.8f, 4},
     {Shape::kicker, 11, 2.8f}, {Shape::hills, 28, 0.75f, 11}, {Shape::hills, 22, -2.8f, 1}, {Shape::kicker, 10, 3},
-    {Shape::flat, 8}, {Shape::hills, 60, 3.2f, 4}, {Shape::hills, 26, 0.9f, 10}, {Shape::slope, 22, 4.5f},
+    {Shape::flat, 8}, {Shape::hills, 60, 3.2f, 4}, {Shape::hills, 26, 0.9f, 8}, {Shape::slope, 22, 4.5f},
     {Shape::kicker, 10, 2.6f}, {Shape::hills, 26, 1.8f, 2}, {Shape::slope, 16, -4.5f}, {Shape::kicker, 11, 3.2f},
-    {Shape::hills, 24, -3, 1}, {Shape::hills, 64, 3.4f, 4}, {Shape::hills, 30, 1, 12}, {Shape::kicker, 11, 3.4f},
+    {Shape::hills, 24, -3, 1}, {Shape::hills, 64, 3.4f, 4}, {Shape::hills, 30, 1, 9}, {Shape::kicker, 11, 3.4f},
     {Shape::flat, 8}, {Shape::hills, 56, 3.6f, 3}, {Shape::kicker, 11, 3.6f}, {Shape::hills, 24, -3, 1},
-    {Shape::hills, 34, 1.1f, 12}, {Shape::kicker, 12, 3.8f}, {Shape::flat, 12},
+    {Shape::hills, 34, 1.1f, 9}, {Shape::kicker, 12, 3.8f}, {Shape::flat, 12},
+    // Only for the best
+    {Shape::hills, 40, 1.4f, 9}, {Shape::kicker, 12, 4.6f}, {Shape::flat, 6}, {Shape::kicker, 12, 4.8f},
+    {Shape::hills, 30, -3.2f, 1}, {Shape::hills, 36, 1.3f, 8}, {Shape::slope, 20, 5}, {Shape::kicker, 12, 5},
+    {Shape::slope, 16, -5}, {Shape::hills, 40, 1.5f, 8}, {Shape::kicker, 12, 5.2f}, {Shape::flat, 5},
+    {Shape::kicker, 12, 5.4f}, {Shape::hills, 60, 4, 3}, {Shape::hills, 40, 1.6f, 8}, {Shape::kicker, 13, 5.6f},
+    {Shape::flat, 5}, {Shape::kicker, 13, 5.8f}, {Shape::flat, 12},
 };
 // clang-format on
 
@@ -189,7 +197,10 @@ void addCoins(const MountainCourse& course) {
 }
 
 constexpr Vec3 kBikeStart{-8, -1.8f, -0.5f};
-constexpr float kWheelRadius = 0.4f, kHalfWheelbase = 1, kHubDrop = 0.45f;
+constexpr float kWheelRadius = 0.37f, kHalfWheelbase = 1, kHubDrop = 0.45f;
+/// Holding a lean spins the frame up to about the tilting rate over this; let go, and the spin soon dies, so that a
+/// flip can be stopped with its wheels down.
+constexpr float kFrameSpinDrag = 2.5f;
 /// The drawn tyre, to where its tread meets the ground.
 constexpr float kWheelArtRadius = 0.56f;
 
@@ -208,7 +219,7 @@ Object& addWheel(Scene& scene, MountainHealth& game, std::string name, Rigidbody
 
 void addBike(Scene& scene, MountainHealth& game) {
     Object& bike = scene.add("bike", kBikeStart);
-    auto& frame = bike.attach<Rigidbody>(BodyOptions{.mass = 2, .angularDrag = 0.8f});
+    auto& frame = bike.attach<Rigidbody>(BodyOptions{.mass = 2, .angularDrag = kFrameSpinDrag});
     bike.with<PolygonCollider>(
             std::vector<Vec2>{{-1.2f, -0.1f}, {-0.3f, -0.3f}, {0.6f, -0.3f}, {1.1f, 0.1f}, {0.7f, 0.4f}, {-0.9f, 0.3f}})
         .with<TriggerSender>(game.object());
