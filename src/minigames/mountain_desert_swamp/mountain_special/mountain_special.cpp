@@ -100,8 +100,8 @@ void MountainJump::fixedUpdate() {
         } else if (charging()) {
             charge(dt);
         } else if (rb2d->type == BodyType::kinematic) {
-            const float lean = inside->localAngles().z;
-            if (lean < 180) inside->rotated(lean / 2);
+            // Both ways: a duck that lands while still rising, leant back, straightens up too.
+            inside->rotated(deltaAngle(0, inside->localAngles().z) / 2);
         }
     }
     const bool showDots = !jumped && charging();
