@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "engine/camera.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/particles.h"
@@ -147,41 +148,52 @@ void addCourse(Scene& scene, MountainHealth& game) {
     course.surface = layCourse(course.finishX);
     game.finishX = course.finishX;
 
+    // One patch of scenery for each stretch of ground, drawn only while it is in view.
     const std::vector<Vec2>& surface = course.surface;
     const int perChunk = static_cast<int>(kChunkLength / kPointSpacing);
+    std::vector<Object*> patches;
     for (std::size_t first = 0; first + 1 < surface.size(); first += perChunk) {
         const std::size_t count = std::min<std::size_t>(perChunk + 1, surface.size() - first);
-        addGroundChunk(root, std::span(surface).subspan(first, count));
+        Object& patch = root.add("patch");
+        patch.attach<CullGroup>();
+        addGroundChunk(patch, std::span(surface).subspan(first, count));
+        patches.push_back(&patch);
     }
+    const auto patchAt = [&](float x) -> Object& {
+        const auto index = static_cast<std::size_t>(std::max(0.f, (x - kStartX) / kChunkLength));
+        return *patches[std::min(index, patches.size() - 1)];
+    };
 
-    // Roadside, behind the track, and the finish.
-    Object& roadside = scene.add("roadside", {0, 0, 2});
+    // Roadside, behind the track, stones set in the rock, and the finish.
     const char* kProps[] = {"scenery/mountains/pine", "games/mountain_health/boulder", "scenery/mountains/barePine",
                             "scenery/mountains/pine", "scenery/mountains/rock"};
     int n = 0;
     for (float x = kStartX + 6; x < course.finishX - 4; x += 6.5f + 3 * std::sin(x * 1.7f)) {
         const float scale = 0.8f + 0.25f * std::sin(x * 0.9f);
-        roadside.add("prop", {x, course.heightAt(x) - 0.15f, 0.01f * (n % 7)})
+        patchAt(x)
+            .add("prop", {x, course.heightAt(x) - 0.15f, 2 + 0.01f * (n % 7)})
             .with<Sprite>(kProps[n % 5])
             .scaled(n % 2 ? -scale : scale, scale);
         ++n;
     }
-    Object& face = scene.add("rockFace", {0, 0, -0.05f});
     for (float x = kStartX + 3; x < course.finishX + kRunOutLength; x += 5 + 2.5f * std::sin(x * 2.3f)) {
         const float depth = 1.6f + 1.1f * std::sin(x * 0.71f);
         const bool stones = std::sin(x * 1.3f) > -0.2f;
-        face.add("stones", {x, course.heightAt(x) - depth})
+        patchAt(x)
+            .add("stones", {x, course.heightAt(x) - depth, -0.05f})
             .with<Sprite>(stones ? "games/mountain_health/stones" : "games/mountain_health/strata")
             .scaled(0.8f + 0.3f * std::sin(x), 0.8f);
     }
     for (int metres = 100; metres < course.finishX; metres += 100) {
         const auto x = static_cast<float>(metres);
-        Object& marker = roadside.add("marker", {x, course.heightAt(x) - 0.1f, -0.5f});
+        Object& marker = patchAt(x).add("marker", {x, course.heightAt(x) - 0.1f, 1.5f});
         marker.with<Sprite>("games/mountain_health/marker").scaled(0.8f);
         addLabel(marker, "distance", {0, 1.22f}, std::to_string(metres), bodyText({0.95f, 0.4f}));
     }
-    roadside.add("finish", {course.finishX, course.heightAt(course.finishX) - 0.1f, -1})
+    patchAt(course.finishX)
+        .add("finish", {course.finishX, course.heightAt(course.finishX) - 0.1f, 1})
         .with<Sprite>("games/mountain_health/finish");
+    for (Object* patch : patches) patch->get<CullGroup>().fit(1);
 }
 
 /// Rows of coins above the ground, here and there along the course.
