@@ -51,6 +51,7 @@
 // Swamp, health
 #include "minigames/mountain_desert_swamp/swamp_health/swamp_health.h"
 // Swamp, special
+#include "minigames/mountain_desert_swamp/swamp_special/swamp_special.h"
 // clang-format on
 
 namespace mire {
@@ -104,6 +105,7 @@ void defineMiniGames() {
     // Swamp, health
     Scenes::define("SwampHealth", buildSwampHealth);
     // Swamp, special
+    Scenes::define("SwampSpecial", buildSwampSpecial);
 }
 
 }  // namespace mire

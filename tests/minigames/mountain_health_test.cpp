@@ -90,6 +90,28 @@ TEST_F(MountainHealthTest, TheRiderFallsOffWhenItsHeadMeetsTheGround) {
     EXPECT_TRUE(waitUntil(ended, 1));
 }
 
+TEST_F(MountainHealthTest, ABackFlipOffAJumpCanBeLandedOnTheWheels) {
+    begin();
+    wait(0.5f);
+    for (const char* part : {"bike", "backwheel", "frontwheel"}) {
+        auto& body = scene().findNamed(part)->get<Rigidbody>();
+        body.setPosition(body.position() + Vec2{0, 6});
+        body.velocity = {5, 5};
+    }
+    // Lean back into a turn, then lean forwards to stop it once the bike is round.
+    for (int steps = 0; steps < 240; ++steps) {
+        const bool round = game().totalRotation > 240;
+        player.hold(Key::left, !round);
+        player.hold(Key::right, round && frame().angularVelocity > 80);
+        step();
+    }
+    player.hold(Key::right, false);
+    wait(1);
+    EXPECT_EQ(coins(), 1);
+    EXPECT_FALSE(game().player->get<MountainHealth::playerHit>().dead);
+    EXPECT_FALSE(ended());
+}
+
 TEST_F(MountainHealthTest, CrossingTheFinishEndsTheRun) {
     begin();
     const MountainCourse& course = *scene().find<MountainCourse>();

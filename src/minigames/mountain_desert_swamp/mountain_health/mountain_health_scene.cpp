@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "engine/camera.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/particles.h"
@@ -21,7 +22,9 @@
 namespace mire {
 namespace {
 
-// The course: stretches of ground laid end to end, from the gentle to the wild. Heights are from the valley floor.
+// The course: stretches of ground laid end to end, from the gentle to the wild. Heights are from the valley floor. No
+// slope is steeper than the tyres can climb from a standstill, and every drop can be ridden off, so it can always be
+// passed.
 enum class Shape {
     flat,
     /// Eases up (or down) by `height`.
@@ -54,11 +57,17 @@ constexpr Stretch kCourse[] = {
     {Shape::kicker, 10, 2.4f}, {Shape::hills, 26, -2.6f, 1}, {Shape::slope, 20, 4}, {Shape::kicker, 8, 1.8f},
     {Shape::flat, 8}, {Shape::hills, 24, 1.6f, 2}, {Shape::slope, 16, -4}, {Shape::hills, 64, 2.8f, 4},
     {Shape::kicker, 11, 2.8f}, {Shape::hills, 28, 0.75f, 11}, {Shape::hills, 22, -2.8f, 1}, {Shape::kicker, 10, 3},
-    {Shape::flat, 8}, {Shape::hills, 60, 3.2f, 4}, {Shape::hills, 26, 0.9f, 10}, {Shape::slope, 22, 4.5f},
+    {Shape::flat, 8}, {Shape::hills, 60, 3.2f, 4}, {Shape::hills, 26, 0.9f, 8}, {Shape::slope, 22, 4.5f},
     {Shape::kicker, 10, 2.6f}, {Shape::hills, 26, 1.8f, 2}, {Shape::slope, 16, -4.5f}, {Shape::kicker, 11, 3.2f},
-    {Shape::hills, 24, -3, 1}, {Shape::hills, 64, 3.4f, 4}, {Shape::hills, 30, 1, 12}, {Shape::kicker, 11, 3.4f},
+    {Shape::hills, 24, -3, 1}, {Shape::hills, 64, 3.4f, 4}, {Shape::hills, 30, 1, 9}, {Shape::kicker, 11, 3.4f},
     {Shape::flat, 8}, {Shape::hills, 56, 3.6f, 3}, {Shape::kicker, 11, 3.6f}, {Shape::hills, 24, -3, 1},
-    {Shape::hills, 34, 1.1f, 12}, {Shape::kicker, 12, 3.8f}, {Shape::flat, 12},
+    {Shape::hills, 34, 1.1f, 9}, {Shape::kicker, 12, 3.8f}, {Shape::flat, 12},
+    // Only for the best
+    {Shape::hills, 40, 1.4f, 9}, {Shape::kicker, 12, 4.6f}, {Shape::flat, 6}, {Shape::kicker, 12, 4.8f},
+    {Shape::hills, 30, -3.2f, 1}, {Shape::hills, 36, 1.3f, 8}, {Shape::slope, 20, 5}, {Shape::kicker, 12, 5},
+    {Shape::slope, 16, -5}, {Shape::hills, 40, 1.5f, 8}, {Shape::kicker, 12, 5.2f}, {Shape::flat, 5},
+    {Shape::kicker, 12, 5.4f}, {Shape::hills, 60, 4, 3}, {Shape::hills, 40, 1.6f, 8}, {Shape::kicker, 13, 5.6f},
+    {Shape::flat, 5}, {Shape::kicker, 13, 5.8f}, {Shape::flat, 12},
 };
 // clang-format on
 
@@ -139,41 +148,52 @@ void addCourse(Scene& scene, MountainHealth& game) {
     course.surface = layCourse(course.finishX);
     game.finishX = course.finishX;
 
+    // One patch of scenery for each stretch of ground, drawn only while it is in view.
     const std::vector<Vec2>& surface = course.surface;
     const int perChunk = static_cast<int>(kChunkLength / kPointSpacing);
+    std::vector<Object*> patches;
     for (std::size_t first = 0; first + 1 < surface.size(); first += perChunk) {
         const std::size_t count = std::min<std::size_t>(perChunk + 1, surface.size() - first);
-        addGroundChunk(root, std::span(surface).subspan(first, count));
+        Object& patch = root.add("patch");
+        patch.attach<CullGroup>();
+        addGroundChunk(patch, std::span(surface).subspan(first, count));
+        patches.push_back(&patch);
     }
+    const auto patchAt = [&](float x) -> Object& {
+        const auto index = static_cast<std::size_t>(std::max(0.f, (x - kStartX) / kChunkLength));
+        return *patches[std::min(index, patches.size() - 1)];
+    };
 
-    // Roadside, behind the track, and the finish.
-    Object& roadside = scene.add("roadside", {0, 0, 2});
+    // Roadside, behind the track, stones set in the rock, and the finish.
     const char* kProps[] = {"scenery/mountains/pine", "games/mountain_health/boulder", "scenery/mountains/barePine",
                             "scenery/mountains/pine", "scenery/mountains/rock"};
     int n = 0;
     for (float x = kStartX + 6; x < course.finishX - 4; x += 6.5f + 3 * std::sin(x * 1.7f)) {
         const float scale = 0.8f + 0.25f * std::sin(x * 0.9f);
-        roadside.add("prop", {x, course.heightAt(x) - 0.15f, 0.01f * (n % 7)})
+        patchAt(x)
+            .add("prop", {x, course.heightAt(x) - 0.15f, 2 + 0.01f * (n % 7)})
             .with<Sprite>(kProps[n % 5])
             .scaled(n % 2 ? -scale : scale, scale);
         ++n;
     }
-    Object& face = scene.add("rockFace", {0, 0, -0.05f});
     for (float x = kStartX + 3; x < course.finishX + kRunOutLength; x += 5 + 2.5f * std::sin(x * 2.3f)) {
         const float depth = 1.6f + 1.1f * std::sin(x * 0.71f);
         const bool stones = std::sin(x * 1.3f) > -0.2f;
-        face.add("stones", {x, course.heightAt(x) - depth})
+        patchAt(x)
+            .add("stones", {x, course.heightAt(x) - depth, -0.05f})
             .with<Sprite>(stones ? "games/mountain_health/stones" : "games/mountain_health/strata")
             .scaled(0.8f + 0.3f * std::sin(x), 0.8f);
     }
     for (int metres = 100; metres < course.finishX; metres += 100) {
         const auto x = static_cast<float>(metres);
-        Object& marker = roadside.add("marker", {x, course.heightAt(x) - 0.1f, -0.5f});
+        Object& marker = patchAt(x).add("marker", {x, course.heightAt(x) - 0.1f, 1.5f});
         marker.with<Sprite>("games/mountain_health/marker").scaled(0.8f);
         addLabel(marker, "distance", {0, 1.22f}, std::to_string(metres), bodyText({0.95f, 0.4f}));
     }
-    roadside.add("finish", {course.finishX, course.heightAt(course.finishX) - 0.1f, -1})
+    patchAt(course.finishX)
+        .add("finish", {course.finishX, course.heightAt(course.finishX) - 0.1f, 1})
         .with<Sprite>("games/mountain_health/finish");
+    for (Object* patch : patches) patch->get<CullGroup>().fit(1);
 }
 
 /// Rows of coins above the ground, here and there along the course.
@@ -189,7 +209,10 @@ void addCoins(const MountainCourse& course) {
 }
 
 constexpr Vec3 kBikeStart{-8, -1.8f, -0.5f};
-constexpr float kWheelRadius = 0.4f, kHalfWheelbase = 1, kHubDrop = 0.45f;
+constexpr float kWheelRadius = 0.37f, kHalfWheelbase = 1, kHubDrop = 0.45f;
+/// Holding a lean spins the frame up to about the tilting rate over this; let go, and the spin soon dies, so that a
+/// flip can be stopped with its wheels down.
+constexpr float kFrameSpinDrag = 2.5f;
 /// The drawn tyre, to where its tread meets the ground.
 constexpr float kWheelArtRadius = 0.56f;
 
@@ -208,7 +231,7 @@ Object& addWheel(Scene& scene, MountainHealth& game, std::string name, Rigidbody
 
 void addBike(Scene& scene, MountainHealth& game) {
     Object& bike = scene.add("bike", kBikeStart);
-    auto& frame = bike.attach<Rigidbody>(BodyOptions{.mass = 2, .angularDrag = 0.8f});
+    auto& frame = bike.attach<Rigidbody>(BodyOptions{.mass = 2, .angularDrag = kFrameSpinDrag});
     bike.with<PolygonCollider>(
             std::vector<Vec2>{{-1.2f, -0.1f}, {-0.3f, -0.3f}, {0.6f, -0.3f}, {1.1f, 0.1f}, {0.7f, 0.4f}, {-0.9f, 0.3f}})
         .with<TriggerSender>(game.object());

@@ -32,6 +32,7 @@ constexpr float kTargetAhead = 2, kTargetReach = 999;
 constexpr float kDifficultyPerSection = 0.1f;
 constexpr float kRemoveBehind = 40;
 constexpr int kMostDraws = 100;
+constexpr Color kSnow = Color::hex(0xeef4fb);
 
 }  // namespace
 
@@ -89,10 +90,12 @@ void MountainJump::fixedUpdate() {
         dead = true;
         Log::info("dead");
         SFX::PlayRandomSoundEffect(SFX::SoundEffect::menuWhoosh);
+        duck->showHurtEyes(true);
+        instantiate(Effects::dustPuff(kSnow), {object().position().x, kLowestY + 1.6f, -2}).scaled(1.6f);
         GameEnder::inScene().End();
     }
     --jumpDelay;
-    duck->showHurtEyes(false);
+    if (!dead) duck->showHurtEyes(false);
 
     if (!jumped) {
         if (mouseButtonUp) {
@@ -100,8 +103,8 @@ void MountainJump::fixedUpdate() {
         } else if (charging()) {
             charge(dt);
         } else if (rb2d->type == BodyType::kinematic) {
-            const float lean = inside->localAngles().z;
-            if (lean < 180) inside->rotated(lean / 2);
+            // Both ways: a duck that lands while still rising, leant back, straightens up too.
+            inside->rotated(deltaAngle(0, inside->localAngles().z) / 2);
         }
     }
     const bool showDots = !jumped && charging();
@@ -187,7 +190,8 @@ void MountainJump::tryLanding(const Collision& collision) {
         rb2d->type = BodyType::kinematic;
         rb2d->velocity = {};
         moves->gotoAndPlay("land_side");
-        instantiate(Effects::dustPuff(Color::hex(0xeef4fb)), {hit.point, object().position().z - 0.1f}).scaled(0.6f);
+        instantiate(Effects::dustPuff(kSnow), {hit.point, object().position().z - 0.1f}).scaled(0.6f);
+        SFX::PlayRandomSoundEffect(SFX::SoundEffect::dig, 0.6f, Random::range(1.1f, 1.3f));
         const Ref<JumpPoint> point = hit.object().find<JumpPoint>();
         if (hit.object().layer() == JumpPoint::kLayer && point && point == currentTarget) {
             Log::info("perfect jump!");
