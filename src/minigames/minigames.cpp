@@ -27,6 +27,7 @@
 // Desert, special
 #include "minigames/mountain_desert_swamp/desert_special/desert_special.h"
 // Swamp, speed
+#include "minigames/mountain_desert_swamp/swamp_speed/swamp_speed.h"
 // Swamp, power
 // Swamp, defence
 // Swamp, health
@@ -60,6 +61,7 @@ void defineMiniGames() {
     // Desert, special
     Scenes::define("DesertSpecial", buildDesertSpecial);
     // Swamp, speed
+    Scenes::define("SwampSpeed", buildSwampSpeed);
     // Swamp, power
     // Swamp, defence
     // Swamp, health
