@@ -44,6 +44,7 @@
 // Desert, special
 #include "minigames/mountain_desert_swamp/desert_special/desert_special.h"
 // Swamp, speed
+#include "minigames/mountain_desert_swamp/swamp_speed/swamp_speed.h"
 // Swamp, power
 #include "minigames/mountain_desert_swamp/swamp_power/swamp_power.h"
 // Swamp, defence
@@ -98,6 +99,7 @@ void defineMiniGames() {
     // Desert, special
     Scenes::define("DesertSpecial", buildDesertSpecial);
     // Swamp, speed
+    Scenes::define("SwampSpeed", buildSwampSpeed);
     // Swamp, power
     Scenes::define("SwampPower", buildSwampPower);
     // Swamp, defence

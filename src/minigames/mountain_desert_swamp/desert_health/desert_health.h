@@ -34,6 +34,7 @@ public:
 
     void GenerateNewObject();
     void Shake();
+    /// A puff of sand that way, and a swat of that wing.
     void SwipeLeftParticles();
     void SwipeRightParticles();
 
