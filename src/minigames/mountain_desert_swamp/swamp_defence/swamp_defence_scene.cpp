@@ -51,7 +51,7 @@ void dressBomb(Object& bomb) {
     bomb.add("trail", {0, 0, 0.2f}).with<Trail>(0.35f, 0.5f);
     auto& rules = bomb.get<SwampDefenceBomb>();
     rules.countdownText = addLabel(bomb, "countdown", {0, -0.06f, -0.1f}, "3", outlinedText(0.5f, {0.8f, 0.7f}));
-    rules.explosionFX = Effects::bombBlast();
+    rules.explosionFX = Effects::explosion();
     rules.splashFX = Effects::splash(kMurk);
     rules.trailColours = trailColours();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/random.h"
@@ -25,6 +26,8 @@ constexpr float kStickPush = 0.5f;
 /// A lane is picked at the latest after this many picks of the others.
 constexpr int kMostSkips = 5;
 constexpr float kCoinEffectScale = 0.75f;
+constexpr Vec3 kHitShake{0.15f, 0.15f, 0.15f};
+constexpr float kHitShakeSeconds = 0.2f;
 
 }  // namespace
 
@@ -181,6 +184,7 @@ void SwampPowerDuck::onTriggerEnter(Collider& other) {
     Object& thing = other.object();
     if (thing.tag == "Ball") {
         instantiate(Effects::hitSpark(), thing.position());
+        Camera::main().shake(kHitShake, kHitShakeSeconds);
         SFX::PlayRandomSoundEffect(SFX::SoundEffect::hit);
         GameEnder::inScene().End();
     } else if (thing.tag == "Coin") {
