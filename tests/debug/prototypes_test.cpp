@@ -85,5 +85,15 @@ TEST_F(Prototypes, TheSecondBattlePanelGivesGearAndStartsTheFight) {
     EXPECT_FALSE(BattleControl::pause);
 }
 
+TEST_F(Prototypes, EveryToolAndPrototypeSceneTakesRandomInput) {
+    for (const char* sceneName :
+         {"Debug", "ControllerTest", "RemoteTest", "MovementTest", "TerrainTest", "ItemListTest", "AvatarTest",
+          "InventoryPrototype", "SocialTest", "MountainSpecialPrototype", "SwampPowerPrototype",
+          "SwampDefencePrototype", "SwampHealthPrototype", "BattleCanvasTest", "BehaviourShelf"}) {
+        SCOPED_TRACE(sceneName);
+        run(fmt::format("scene {}\nmonkey 20", sceneName));
+    }
+}
+
 }  // namespace
 }  // namespace mire
