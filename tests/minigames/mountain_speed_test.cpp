@@ -75,7 +75,7 @@ TEST_F(MountainSpeedTest, ReachingTheFinishEndsTheRunAsAWin) {
     begin();
     const float x = MountainSpeedCourse::kFinish - 2;
     duck().setPosition({x, layMountainSpeedCourse().safeY(x), 0});
-    game().oldPosX = x + 5.5f;  // so that the jump pays nothing
+    game().oldPosX = x + MountainSpeed::kCameraLead.x;  // so that the jump pays nothing
     wait(0.5f);
     EXPECT_TRUE(game().finished);
     EXPECT_FALSE(Time::paused());

@@ -21,8 +21,6 @@ namespace {
 constexpr float kEasiestSpeed = 7, kSpeedForProgress = 5;
 /// Each unit of advance pays in two parts, each refused on its own at the cap.
 constexpr float kUnitsPerXP = 1.5f, kXPPerUnit = 0.25f;
-/// From the duck to the camera.
-constexpr Vec2 kCameraLead{5.5f, 0.5f};
 /// The share of the way to the pointer's heading that the glide turns in each frame.
 constexpr float kPointerTurnShare = 0.25f;
 constexpr float kStickDegreesPerSecond = 75;

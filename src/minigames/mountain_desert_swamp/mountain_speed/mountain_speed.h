@@ -21,6 +21,9 @@ class MountainSpeed : public Behaviour {
 public:
     class playerHit;
 
+    /// From the duck to the camera, which keeps this far ahead of it.
+    static constexpr Vec2 kCameraLead{5.5f, 0.5f};
+
     /// The duck: a dynamic body without gravity, whose velocity is set in every frame.
     Ref<Object> player;
     /// Its drawing, turned to the heading.

@@ -21,7 +21,6 @@ constexpr Vec3 kDuckStart{-6, 0, 0};
 constexpr float kDuckScale = 0.45f, kDuckRadius = 0.3f;
 /// From the glider's middle, about which it turns, to the duck's feet.
 constexpr Vec2 kDuckFeet{-0.05f, -0.42f};
-constexpr Vec2 kCameraLead{5.5f, 0.5f};
 
 // Tuning: units a second added each second, and the fastest glide.
 constexpr float kSpeedGainPerSecond = 0.2f, kFastest = 19;
@@ -129,8 +128,7 @@ void addGlider(Scene& scene, MountainSpeed& game) {
     player.with<Rigidbody>(BodyOptions{.gravityScale = 0, .freezeRotation = true, .continuous = true})
         .with<CircleCollider>(kDuckRadius);
     game.player = player;
-    game.darkness =
-        player.add("darkness", {-0.2f, 0, 0.2f}).with<Trail>(0.3f, 0.22f, Color{1, 1, 1, 0.8f}).get<Trail>().object();
+    game.darkness = player.add("darkness", {-0.2f, 0, 0.2f}).with<Trail>(0.3f, 0.22f, Color{1, 1, 1, 0.8f});
     Object& glider = player.add("glider");
     game.glider = glider;
     Object& duck = glider.add("duck", {kDuckFeet, 0}).scaled(kDuckScale);
@@ -146,7 +144,8 @@ void buildMountainSpeed(Scene& scene) {
     auto& game = scene.camera().object().attach<MountainSpeed>();
     game.speed = {0, kSpeedGainPerSecond, kFastest};
     game.bombFX = Effects::bombBlast();
-    scene.camera().object().setPosition({kDuckStart.xy() + kCameraLead, scene.camera().object().position().z});
+    scene.camera().object().setPosition(
+        {kDuckStart.xy() + MountainSpeed::kCameraLead, scene.camera().object().position().z});
 
     const MountainSpeedCourse course = layMountainSpeedCourse();
     addWalls(scene, course);
