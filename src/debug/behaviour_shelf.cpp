@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/overworld_globals.h"
 #include "debug/debug_scenes.h"
 #include "engine/draw/label.h"
 #include "engine/draw/line.h"
@@ -12,7 +13,12 @@
 #include "engine/scene.h"
 #include "look/blink.h"
 #include "look/duck.h"
+#include "overworld/camera/camera_boundaries.h"
+#include "overworld/camera/camera_links.h"
 #include "overworld/movement/duck_movement.h"
+#include "overworld/movement/player_duck.h"
+#include "overworld/terrain/gated_terrain.h"
+#include "overworld/terrain/level_pieces.h"
 #include "overworld/terrain/overworld_coin.h"
 #include "overworld/travel/underground.h"
 #include "shell/behaviours/click_actions.h"
@@ -219,6 +225,27 @@ void addPlacements(Shelf& shelf, Scene& scene) {
 }
 
 }  // namespace
+
+void buildOverworldPieces(Scene& scene) {
+    addDebugPage(scene, "Overworld pieces",
+                 "Walk the duck about: the tall prop, the wall and the camera's line answer.");
+    scene.add("lawn", {0, 0, 10}).with<Sprite>("ui/panel", Vec2{13, 7.4f}, Color::hex(0xa8e08a));
+    auto& links = scene.camera().object().attach<CameraLinks>();
+    OverworldGlobals::duckPosition = {-4, 0};
+    addPlayerDuck(scene, links);
+
+    auto& boundaries = scene.camera().object().attach<CameraBoundaries>();
+    boundaries.target = links.duck->object();
+    boundaries.boundariesOf(Worlds::FARM, Locations::MAIN_WORLD) = {{-12, -6}, {12, 6}};
+    boundaries.boundariesOf(Worlds::FOREST, Locations::MAIN_WORLD) = {{-12, -6}, {12, 6}};
+    scene.add("switcher", {2.5f, 0}).with<CameraSwitcher>(true, Worlds::FARM, Worlds::FOREST);
+
+    scene.add("tallTree", {0, 1.5f, 1}).with<Sprite>("overworld/farm/oak").with<BigLevelPiece>();
+    scene.add("ledgeWall", {3, -1.5f})
+        .with<Sprite>("ui/rounded", Vec2{2.6f, 0.3f}, Color::hex(0x9a6a44))
+        .with<BoxCollider>(Vec2{2.6f, 0.3f})
+        .with<WallForElevation>(-1.5f, true);
+}
 
 void buildBehaviourShelf(Scene& scene) {
     Object& sheet = addDebugSheet(scene, "Behaviours");

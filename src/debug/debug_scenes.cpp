@@ -84,6 +84,7 @@ void defineDebugScenes() {
     Scenes::define("InventoryPrototype", buildInventoryPrototype);
     Scenes::define("SocialTest", buildSocialTest);
     Scenes::define("BehaviourShelf", buildBehaviourShelf);
+    Scenes::define("OverworldPieces", buildOverworldPieces);
     Scenes::define("BattleCanvasTest", buildBattleCanvasTest);
     Scenes::define("MountainSpecialPrototype", buildMountainLaunchPrototype);
     Scenes::define("SwampPowerPrototype", buildSwampPowerPrototype);

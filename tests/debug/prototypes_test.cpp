@@ -89,7 +89,7 @@ TEST_F(Prototypes, EveryToolAndPrototypeSceneTakesRandomInput) {
     for (const char* sceneName :
          {"Debug", "ControllerTest", "RemoteTest", "MovementTest", "TerrainTest", "ItemListTest", "AvatarTest",
           "InventoryPrototype", "SocialTest", "MountainSpecialPrototype", "SwampPowerPrototype",
-          "SwampDefencePrototype", "SwampHealthPrototype", "BattleCanvasTest", "BehaviourShelf"}) {
+          "SwampDefencePrototype", "SwampHealthPrototype", "BattleCanvasTest", "BehaviourShelf", "OverworldPieces"}) {
         SCOPED_TRACE(sceneName);
         run(fmt::format("scene {}\nmonkey 20", sceneName));
     }
