@@ -111,9 +111,12 @@ TEST_F(FarmSpecialTest, TheGaugeSetsTheFiresAndEndsTheRunWhenEmpty) {
     EXPECT_EQ(game().startgage, 0);
 }
 
-TEST_F(FarmSpecialTest, NobodyPlayingLastsTenSeconds) {
+TEST_F(FarmSpecialTest, TheCardsPressIsNoStrikeAndNobodyPlayingLastsTenSeconds) {
     begin();
-    wait(9.8f);
+    wait(0.2f);
+    EXPECT_EQ(game().innerWidth, 0.5f);
+    EXPECT_EQ(gainedXP(), 0);
+    wait(9.6f);
     EXPECT_FALSE(ended());
     EXPECT_TRUE(waitUntil(ended, 0.5f));
 }

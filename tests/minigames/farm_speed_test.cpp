@@ -43,6 +43,19 @@ TEST_F(FarmSpeedTest, ReadyAndGoHoldTheClockAfterTheCard) {
     EXPECT_LT(game().timer, 30);
 }
 
+TEST_F(FarmSpeedTest, ReadyAndGoWaitForThePauseWindow) {
+    begin();
+    wait(0.2f);
+    click("pause");
+    wait(3);
+    EXPECT_TRUE(Time::paused());
+    EXPECT_LT(Time::sceneTime(), 0.05f);
+    click("okay");
+    wait(0.5f);
+    EXPECT_TRUE(Time::paused());  // the rest of "Ready..." and "Go!"
+    EXPECT_TRUE(waitUntil([] { return !Time::paused(); }, 1.5f));
+}
+
 TEST_F(FarmSpeedTest, OnlyExactlyTheShownColoursScore) {
     beginTurn(kGreen | kRed);
     const float timer = game().timer;

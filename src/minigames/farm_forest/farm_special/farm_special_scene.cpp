@@ -25,7 +25,7 @@ constexpr Vec3 kDuckFeet{-4.6f, -2.5f, 0}, kTrainerFeet{4.6f, -2.5f, 0};
 constexpr std::array kTorches{-10.8f, -8.4f, -6.2f, -3.1f, 3.1f, 6.2f, 8.4f, 10.8f};
 constexpr float kTorchFeet = -2.35f, kFlameHeight = 2.1f, kTorchZ = 4;
 constexpr std::array kLights{-3.1f, 3.1f};
-constexpr float kLightSize = 5.5f;
+constexpr float kLightSize = 4.5f;
 /// On the HUD's bottom edge.
 constexpr Vec3 kEnergyBar{0.35f, 0.75f, 0};
 constexpr Vec2 kEnergyBarSize{5.2f, 0.5f};
