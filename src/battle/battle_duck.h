@@ -95,6 +95,8 @@ private:
     ExtraAnimation& extras() { return extraAnimations.at(weaponId); }
     void playAttack(bool asSpecial, float speed);
     void drawElement();
+    /// Puts the weapon's picture in the wing.
+    void holdWeapon();
     void moveBody();
     void moveBullet();
     void PotionVFX();
