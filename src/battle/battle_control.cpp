@@ -1,5 +1,7 @@
 #include "battle/battle_control.h"
 
+#include <utility>
+
 #include "battle/battle_duck.h"
 #include "battle/screens/fighter_gauges.h"
 #include "battle/screens/timing_circle.h"
@@ -170,6 +172,13 @@ void BattleControl::attack(int side) {
     if (attacker.weaponId > 0) attackspeed[side] = attackspeedlist.at(attacker.weaponId);
     attackspeed[side] += speedTerm(side);
     if (side == player) circlePlayed_ = false;
+    dazedSinceAttack[side] = false;
+}
+
+bool BattleControl::dazeSide(int side, float seconds) {
+    if (std::exchange(dazedSinceAttack[side], true)) return false;
+    daze[side] = seconds;
+    return true;
 }
 
 void BattleControl::catchBreath(int side) {

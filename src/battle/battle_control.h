@@ -30,6 +30,9 @@ public:
     Sides<float> attackspeed{}, cooldown{};
     /// Seconds for which a side's timer stands still.
     Sides<float> daze{};
+    /// A side that has been dazed cannot be dazed again before it has attacked: a daze that outlasts the special's
+    /// cooldown would otherwise hold it still for the rest of the fight.
+    Sides<bool> dazedSinceAttack{};
     /// How many of a side's next attacks keep their special flag.
     Sides<int> sp{};
     /// The hit points that a side began with.
@@ -50,6 +53,9 @@ public:
     float fullCooldown(int side) const;
     float hitPoints(int side) const;
 
+    /// Stops that side's attack timer for that many seconds, unless it has not attacked since its last daze. True if
+    /// it did.
+    bool dazeSide(int side, float seconds);
     /// Gives a duck that is back from the potion's form a short wait for its next attack.
     void catchBreath(int side);
     void knockOut(int loser);

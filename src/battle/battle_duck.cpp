@@ -13,6 +13,8 @@ constexpr const char* kMeleeState = "attk_melee_normal";
 constexpr const char* kVictoryState = "cheer_side";
 constexpr float kBulletZ = -2;
 constexpr Vec3 kPuffPlace{0, 1.3f, -3};
+/// Of the weapon's icon, held in the wing.
+constexpr float kWeaponInHandScale = 0.55f;
 
 }  // namespace
 
@@ -26,7 +28,14 @@ void BattleDuck::start() { UpdateWeaponAnimation(); }
 void BattleDuck::UpdateWeaponAnimation() {
     if (isPlayer) weaponId = weaponOrWings(PlayerInfo::weaponId)->itemId;
     weapon = weaponOrWings(weaponId);
+    holdWeapon();
     playAttack(/*asSpecial=*/false, 0);
+}
+
+void BattleDuck::holdWeapon() {
+    Object& grip = *avatar->weapon;
+    grip.get<Sprite>().image = weapon->itemId > 0 ? weapon->icon : Image();
+    grip.setLocalScale({kWeaponInHandScale, kWeaponInHandScale, 1});
 }
 
 void BattleDuck::playAttack(bool asSpecial, float speed) {
@@ -54,12 +63,13 @@ void BattleDuck::drawElement() {
     using enum Items::Element;
     constexpr std::array kElements{earth, electricity, fire, water};
     slingshotElement = Random::pick(kElements);
+    const Pebble pebble = slingshotPebble(slingshotElement);
+    // The potion bursts in the colours of the form it would have taken.
+    extras().specialHitFXInfo.hitFX = pebble.hit;
     if (weaponId != kSlingshot) return;
 
-    const Pebble pebble = slingshotPebble(slingshotElement);
     pebble_ = pebble.image;
     extras().specialBulletInfo.bullet = pebble.bullet;
-    extras().specialHitFXInfo.hitFX = pebble.hit;
 }
 
 void BattleDuck::Shoot() {
@@ -70,11 +80,6 @@ void BattleDuck::Shoot() {
     shootingTime = 0;
     bullet = object().add("bullet holder", {flight_.startLocation, kBulletZ});
     if (flight_.bullet) instantiate(flight_.bullet, *bullet);
-
-    if (special && weaponId == kPotion) {
-        hidden = true;
-        PotionVFX();
-    }
 }
 
 void BattleDuck::PotionVFX() {
@@ -92,7 +97,11 @@ void BattleDuck::TransformBack() {
 
 void BattleDuck::update() {
     if (BattleControl::pause) return;
-    if (isPlayer && weaponId != PlayerInfo::weaponId) weaponId = weaponOrWings(PlayerInfo::weaponId)->itemId;
+    if (isPlayer && weaponId != PlayerInfo::weaponId) {
+        weaponId = weaponOrWings(PlayerInfo::weaponId)->itemId;
+        weapon = weaponOrWings(weaponId);
+        holdWeapon();
+    }
     delaybreforestart -= Time::deltaTime();
     if (delaybreforestart > 0) return;
 

@@ -77,7 +77,7 @@ public:
     /// Takes up its weapon, the equipped one for the player's duck, and holds the first frame of its attack.
     void UpdateWeaponAnimation();
     void Attack();
-    /// Stops the opponent's attack timer for that many seconds.
+    /// Stops the opponent's attack timer for that many seconds, unless it has not attacked since it was last dazed.
     void Daze(float time);
 
     // For the events of clips
@@ -95,6 +95,8 @@ private:
     ExtraAnimation& extras() { return extraAnimations.at(weaponId); }
     void playAttack(bool asSpecial, float speed);
     void drawElement();
+    /// Puts the weapon's picture in the wing.
+    void holdWeapon();
     void moveBody();
     void moveBullet();
     void PotionVFX();

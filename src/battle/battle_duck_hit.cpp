@@ -138,8 +138,7 @@ void BattleDuck::OpenEnemyEyes() {
 }
 
 void BattleDuck::Daze(float time) {
-    control->daze[enemy->side()] = time;
-    SFX::PlayRandomSoundEffect(SFX::SoundEffect::dazed);
+    if (control->dazeSide(enemy->side(), time)) SFX::PlayRandomSoundEffect(SFX::SoundEffect::dazed);
 }
 
 void BattleDuck::knockOutEnemy() {

@@ -129,6 +129,21 @@ TEST_F(FightTest, ADazeStopsTheAttackTimerButNotTheCooldown) {
     EXPECT_FALSE(control().stars[kEnemy]->activeSelf());
 }
 
+TEST_F(FightTest, ADazedDuckAttacksBeforeItCanBeDazedAgain) {
+    // The circle, which stops time, first opens almost five seconds into the fight.
+    Levels::specialXP = 0;
+    startFight();
+    duck(kPlayer).enemyHp = duck(kEnemy).enemyHp = 1e5f;
+    ASSERT_TRUE(waitUntil([] { return duck(kEnemy).readyToAttack && control().attackspeed[kEnemy] > 0; }, 5));
+    duck(kPlayer).Daze(5);
+    wait(1);
+    duck(kPlayer).Daze(5);
+    EXPECT_LT(control().daze[kEnemy], 4.5f) << "a second daze before its attack held it still again";
+    ASSERT_TRUE(waitUntil([] { return !duck(kEnemy).readyToAttack; }, 15));
+    duck(kPlayer).Daze(5);
+    EXPECT_EQ(control().daze[kEnemy], 5);
+}
+
 TEST_F(FightTest, TheCardShowsTheOpponentsGearAndFightsWithWhatWasChosen) {
     Battle::setOpponent(RunStarter::GetBattle({.look = {.hatId = 7}, .weaponId = 6, .weaponLevel = 2, .hatLevel = 2}));
     PlayerInfo::weaponId = 0;

@@ -1,33 +1,157 @@
 #include "battle/weapons/extra_animation.h"
 
 #include "battle/battle_duck.h"
+#include "engine/draw/sprite.h"
 #include "shell/effects/templates.h"
+#include "shell/tween/animate.h"
 
 namespace mire {
 namespace {
+
+using Items::Element;
 
 class AnimationEventManager : public Behaviour {
 public:
     AnimationEventManager() {
         receive("Hit", [this] { object().findInParents<BattleDuck>()->Hit(); });
+        receive("Shoot", [this] { object().findInParents<BattleDuck>()->Shoot(); });
         receive("AnimationOver", [this] { object().findInParents<BattleDuck>()->AnimationOver(); });
     }
 };
 
+/// Where a blow meets the other duck's face, and where a shot leaves and lands.
+constexpr Vec2 kFace{7, 1.6f}, kMuzzle{1.5f, 1.8f}, kLanding{6.6f, 1.5f};
+/// As long as the special clips give it between their "Shoot" and their "Hit".
+constexpr float kFlightSeconds = 0.3f;
+/// A throw rises this far above the straight line at its height.
+constexpr float kThrowRise = 1.2f;
+constexpr float kSpecialImpactScale = 1.5f, kQuakeScale = 2.6f;
+constexpr float kSpinDegreesPerSecond = 900;
+
+Color colourOf(Element element) {
+    switch (element) {
+        case Element::earth: return Color::hex(0xc9925a);
+        case Element::water: return Color::hex(0x62c8ff);
+        case Element::fire: return Color::hex(0xff8a3c);
+        case Element::electricity: return Color::hex(0xffe14d);
+        case Element::none: break;
+    }
+    return {};
+}
+
+/// A special's blow: a bigger spark, and the burst of its element.
+Template impactOf(Element element, float scale = kSpecialImpactScale) {
+    return {"special impact", [element, scale](Object& effect) {
+                effect.scaled(scale);
+                instantiate(Effects::hitSpark(), effect);
+                switch (element) {
+                    case Element::fire: instantiate(Effects::explosion(), effect).scaled(0.7f); break;
+                    case Element::water: instantiate(Effects::splash(), effect); break;
+                    case Element::earth: instantiate(Effects::dustPuff(Color::hex(0xb88a5c)), effect); break;
+                    case Element::electricity:
+                    case Element::none: instantiate(Effects::pop(colourOf(element)), effect); break;
+                }
+            }};
+}
+
+/// What flies: the weapon itself, or what it shoots.
+Template shotOf(Image image, Color tint, float scale, bool spins) {
+    return {"shot", [image, tint, scale, spins](Object& shot) {
+                shot.scaled(scale).with<Sprite>(image, tint);
+                if (spins) shot.with<Animate>(Tween::spin(-kSpinDegreesPerSecond));
+            }};
+}
+
+BulletInfo flight(Template shot, bool thrown) {
+    const Curve straight{{0, 0}, {1, 1}};
+    // The y curve scales the drop from the muzzle to the landing; a throw climbs first.
+    const float drop = kLanding.y - kMuzzle.y;
+    const Curve arc{{0, 0}, {0.5f, -kThrowRise / std::abs(drop)}, {1, 1}};
+    return {.startLocation = kMuzzle,
+            .duration = kFlightSeconds,
+            .endLocation = kLanding,
+            .xCurve = straight,
+            .yCurve = thrown ? arc : straight,
+            .bullet = std::move(shot)};
+}
+
+struct Shooter {
+    const char* animation;
+    /// Empty for the weapon's own icon, thrown.
+    const char* shot;
+    float scale;
+    bool spins;
+};
+
+/// The weapons whose special is thrown or shot rather than swung. Each has a clip "attk_<animation>_special" with a
+/// "Shoot" event before its "Hit".
+constexpr Shooter kShooters[] = {
+    {"boomerang", "", 0.8f, true},
+    {"pie", "", 0.8f, true},
+    {"slingshot", "fx/dot", 0.5f, false},
+    {"potion", "", 0.7f, true},
+    {"seed", "", 0.7f, true},
+    {"waterballoon", "", 0.8f, true},
+    {"clownflower", "fx/droplet", 0.9f, false},
+    {"waterpistol", "fx/droplet", 1, false},
+    {"bubble", "fx/bubble", 1.4f, false},
+    {"firecracker", "", 0.8f, true},
+    {"flamethrower", "fx/flame", 1.3f, false},
+    {"magicgloves", "fx/flame", 1.1f, false},
+    {"dragon", "fx/flame", 1.5f, false},
+    {"electroball", "", 0.8f, true},
+    {"laser", "fx/spark", 1.4f, false},
+};
+
+const Shooter* shooterOf(const Items::Weapon& weapon) {
+    const auto found = std::ranges::find(kShooters, std::string_view(weapon.animationName), &Shooter::animation);
+    return found == std::end(kShooters) ? nullptr : &*found;
+}
+
+constexpr int kEarthquakeGenerator = 10;
+
+ExtraAnimation extrasOf(const Items::Weapon& weapon) {
+    const HitFXInfo spark{kFace, Effects::hitSpark()};
+    ExtraAnimation extras{.name = weapon.animationName,
+                          .normalCurve = {{0, 0}, {0.5f, 1}, {1, 0}},
+                          .normalAmount = 5.2f,
+                          .specialSameAsNormal = true,
+                          .normalHitFXInfo = spark,
+                          .specialHitFXInfo = {kFace, impactOf(weapon.element)}};
+    if (weapon.itemId == kEarthquakeGenerator) {
+        // The ground heaves under the other duck; nobody needs to walk over.
+        extras.specialSameAsNormal = false;
+        extras.specialCurve = {{0, 0}, {1, 0}};
+        extras.specialHitFXInfo = {{8, 0.2f}, impactOf(Element::earth, kQuakeScale)};
+    }
+    if (const Shooter* shooter = shooterOf(weapon)) {
+        const bool own = std::string_view(shooter->shot).empty();
+        const Color tint = own ? Color{} : colourOf(weapon.element);
+        extras.specialSameAsNormal = false;
+        // A little recoil instead of the charge.
+        extras.specialCurve = {{0, 0}, {0.35f, -0.06f}, {1, 0}};
+        extras.specialBulletInfo =
+            flight(shotOf(own ? weapon.icon : Image(shooter->shot), tint, shooter->scale, shooter->spins), own);
+        extras.specialHitFXInfo.hitLocation = kLanding;
+    }
+    return extras;
+}
+
 }  // namespace
 
 std::vector<ExtraAnimation> loadExtraAnimations() {
-    const HitFXInfo spark{{7, 1.6f}, Effects::hitSpark()};
-    const ExtraAnimation charge{.name = "melee",
-                                .normalCurve = {{0, 0}, {0.5f, 1}, {1, 0}},
-                                .normalAmount = 5.2f,
-                                .specialSameAsNormal = true,
-                                .normalHitFXInfo = spark,
-                                .specialHitFXInfo = spark};
-    return std::vector(DuckGraphics::get().weaponIcons.size() + 1, charge);
+    std::vector<ExtraAnimation> all;
+    for (int id = 0; id <= std::ssize(DuckGraphics::get().weaponIcons); ++id)
+        all.push_back(extrasOf(*weaponOrWings(id)));
+    return all;
 }
 
-Pebble slingshotPebble(Items::Element) { return {}; }
+Pebble slingshotPebble(Items::Element element) {
+    const Color tint = colourOf(element);
+    return {.image = "fx/dot",
+            .bullet = flight(shotOf("fx/dot", tint, 0.5f, false), false).bullet,
+            .hit = impactOf(element)};
+}
 
 Template potionPuff() { return Effects::pop(); }
 
