@@ -99,7 +99,7 @@ void addGameOver(Scene& scene) {
     gameOver.add("hedge", {edge, 0, kBehindTheDuck})
         .with<Sprite>("games/forest_power/hedge", kHedgeTile, DrawMode::tiled);
     gameOver.add("dark", {edge - kHedgeTile.x / 2 - kHedgeDepth / 2 + 0.05f, 0, kBehindTheDuck + 0.01f})
-        .with<Sprite>("ui/pixel", Vec2{kHedgeDepth, kHedgeTile.y}, Color::hex(0x2a4433));
+        .with<Sprite>("games/forest_power/hedgeBack", Vec2{kHedgeDepth, kHedgeTile.y}, DrawMode::tiled);
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ constexpr float kHeadRadius = 0.48f, kBellyRadius = 0.55f;
 constexpr Color kSand = Color::hex(0xe5a552), kDeepSand = Color::hex(0xc98a45), kInk = Color::hex(0x3a2a32);
 constexpr Color kSandShine = Color::hex(0xf5cc7e);
 constexpr Color kDusk = Color::hex(0xf27a5e), kNight = Color::hex(0x2b2150);
-constexpr float kCrestWidth = 0.16f, kShineWidth = 0.5f, kShineBelow = 0.32f;
+constexpr float kCrestWidth = 0.16f, kShineWidth = 0.6f;
+/// Ripples and props kept by each segment of the dunes.
+constexpr int kRipples = 5, kProps = 2;
 /// The night's wheel, in the units of the HUD: its hub, its reach, and how far its sun runs ahead of it.
 constexpr Vec3 kNightHub{0, -6.5f, 88};
 constexpr float kNightReach = 40, kSunLead = 55, kSunReach = 11;
@@ -73,8 +75,15 @@ Template segmentTemplate() {
             auto& segment = dune.attach<DS_TerrainSegment>();
             segment.terrain = dune.attach<PathTerrain>(
                 std::vector<Vec2>{}, PathTerrain::Style{.fillColor = kSand, .edgeColor = kSand, .edgeWidth = 0});
-            segment.shine =
-                dune.add("shine", {0, -kShineBelow, -0.1f}).with<Line>(std::vector<Vec2>{}, kShineWidth, kSandShine);
+            segment.shade = dune.add("shade", {0, 0, -0.05f}).attach<Mesh>(Image{}, kDeepSand);
+            for (int i = 0; i < kRipples; ++i) {
+                segment.ripples.push_back(
+                    dune.add("ripple", {0, 0, -0.07f}).attach<Sprite>("games/desert_speed/ripple", kDeepSand));
+            }
+            segment.shine = dune.add("shine", {0, 0, -0.1f}).with<Line>(std::vector<Vec2>{}, kShineWidth, kSandShine);
+            for (int i = 0; i < kProps; ++i) {
+                segment.props.push_back(dune.add("prop", {0, 0, -0.25f}).attach<Sprite>("games/desert_speed/stone"));
+            }
             segment.crest = dune.add("crest", {0, 0, -0.2f}).with<Line>(std::vector<Vec2>{}, kCrestWidth, kInk);
         }};
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/camera.h"
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
+#include "engine/draw/sprite.h"
 #include "shell/behaviours/path_terrain.h"
 
 namespace mire {
@@ -20,6 +22,45 @@ constexpr float kColliderDepth = 30;
 constexpr float kBedrockBelowBaseline = 20, kBedrockMargin = 2;
 /// Segments that fall this many widths behind the view go ahead, and those this many widths beyond it come back.
 constexpr float kWidthsBehind = 1, kWidthsAhead = 10;
+
+// Look
+/// How far below the surface the light band runs, and where the deep sand starts, with the swell of its edge.
+constexpr float kBandBelow = 0.4f, kShadeBelow = 3.4f, kShadeSwell = 0.5f;
+/// Ripples lie this deep in the light sand and this far into the deep sand; their tint on each.
+constexpr float kRippleTop = 1.3f, kRippleSpan = 1.3f, kDeepRippleBelow = 0.8f;
+constexpr Color kRipple = Color::hex(0xd08d48), kDeepRipple = Color::hex(0xb27538);
+/// Props sink this far into the sand and keep this far from the ends of their half of a segment; none near the start.
+constexpr float kPropSink = 0.15f, kPropMargin = 1.2f, kPropsFrom = 6;
+constexpr float kPropChance = 0.6f;
+/// Each prop and its share of the draw; a prop that stands up follows only a little of the slope.
+struct PropKind {
+    const char* sprite;
+    float share;
+    bool standing;
+};
+constexpr PropKind kProps[] = {{"games/desert_speed/stone", 0.22f, false},
+                               {"games/desert_speed/pebbles", 0.2f, false},
+                               {"games/desert_speed/tuft", 0.26f, true},
+                               {"games/desert_speed/cactus", 0.16f, true},
+                               {"games/desert_speed/bone", 0.16f, false}};
+
+/// The same number in 0 to 1 for the same slot and draw, so a segment that comes back looks as it did.
+float draw(int slot, int index) {
+    auto h = static_cast<std::uint32_t>(slot) * 0x9e3779b1u + static_cast<std::uint32_t>(index) * 0x85ebca77u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    h *= 0x297a2d39u;
+    h ^= h >> 15;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
+float slopeAt(float x) {
+    constexpr float kStep = 0.05f;
+    return (DS_TerrainGenerator::GetPathPosY(x + kStep) - DS_TerrainGenerator::GetPathPosY(x - kStep)) / (2 * kStep);
+}
+
+float shadeDepth(float x) { return kShadeBelow + kShadeSwell * std::sin(x * 0.55f) + 0.2f * std::sin(x * 1.7f); }
 
 }  // namespace
 
@@ -41,7 +82,7 @@ std::vector<Vec2> DS_TerrainGenerator::GetPathShape(float fromX) const {
     return points;
 }
 
-void DS_TerrainSegment::SetShape(const std::vector<Vec2>& pathPoints) {
+void DS_TerrainSegment::SetShape(const std::vector<Vec2>& pathPoints, float fromX) {
     std::vector<Vec2> outline = pathPoints;
     outline.push_back(pathPoints.back() - Vec2{0, kColliderDepth});
     outline.push_back(pathPoints.front() - Vec2{0, kColliderDepth});
@@ -50,7 +91,65 @@ void DS_TerrainSegment::SetShape(const std::vector<Vec2>& pathPoints) {
     // The sand's own outline would draw the seams and the bottom; only the surface is outlined.
     terrain->object().get<Line>().setEnabled(false);
     crest->get<Line>().points = pathPoints;
-    shine->get<Line>().points = pathPoints;
+    dress(pathPoints, fromX);
+}
+
+void DS_TerrainSegment::dress(const std::vector<Vec2>& pathPoints, float fromX) {
+    // The band follows the surface at an even distance, however steep it is.
+    std::vector<Vec2>& band = shine->get<Line>().points;
+    band.clear();
+    for (const Vec2 point : pathPoints)
+        band.push_back(point - Vec2{-slopeAt(fromX + point.x), 1}.normalized() * kBandBelow);
+
+    shade->vertices.clear();
+    shade->triangles.clear();
+    for (const Vec2 point : pathPoints) {
+        const float top = point.y - shadeDepth(fromX + point.x), bottom = point.y - kColliderDepth;
+        shade->vertices.push_back({.position = {point.x, top}});
+        shade->vertices.push_back({.position = {point.x, bottom}});
+        const int at = static_cast<int>(shade->vertices.size());
+        if (at > 2) shade->triangles.insert(shade->triangles.end(), {at - 4, at - 3, at - 1, at - 4, at - 1, at - 2});
+    }
+
+    const float width = pathPoints.back().x;
+    const auto surface = [&](float x) { return DS_TerrainGenerator::GetPathPosY(fromX + x); };
+    const int slot = positionIndex;
+    const auto count = static_cast<float>(ripples.size());
+    for (std::size_t i = 0; i < ripples.size(); ++i) {
+        Sprite& ripple = *ripples[i];
+        const auto n = static_cast<int>(i) * 8;
+        const float x = width * (static_cast<float>(i) + 0.15f + 0.7f * draw(slot, n)) / count;
+        const bool deep = draw(slot, n + 1) < 0.4f;
+        const float depth = deep ? shadeDepth(fromX + x) + kDeepRippleBelow + kRippleSpan * draw(slot, n + 2)
+                                 : kRippleTop + kRippleSpan * draw(slot, n + 2);
+        ripple.color = deep ? kDeepRipple : kRipple;
+        ripple.object().setLocalPosition({x, surface(x) - depth, ripple.object().localPosition().z});
+        ripple.object().setLocalAngles({0, 0, std::atan(slopeAt(fromX + x)) * kRadToDeg});
+        const float size = 0.8f + 0.5f * draw(slot, n + 3);
+        ripple.object().setLocalScale({draw(slot, n + 4) < 0.5f ? -size : size, size, 1});
+    }
+
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        Sprite& prop = *props[i];
+        const auto n = 100 + static_cast<int>(i) * 8;
+        const float share = width / static_cast<float>(props.size());
+        const float x = share * static_cast<float>(i) + kPropMargin + (share - 2 * kPropMargin) * draw(slot, n);
+        const bool shown = fromX + x >= kPropsFrom && draw(slot, n + 1) < kPropChance;
+        prop.object().setActive(shown);
+        if (!shown) continue;
+        float pick = draw(slot, n + 2);
+        const PropKind* kind = &kProps[0];
+        for (const PropKind& each : kProps) {
+            kind = &each;
+            if ((pick -= each.share) < 0) break;
+        }
+        prop.image = kind->sprite;
+        const float tilt = std::atan(slopeAt(fromX + x)) * kRadToDeg * (kind->standing ? 0.25f : 1);
+        prop.object().setLocalPosition({x, surface(x) - kPropSink, prop.object().localPosition().z});
+        prop.object().setLocalAngles({0, 0, tilt});
+        const float size = 1.5f + 0.6f * draw(slot, n + 3);
+        prop.object().setLocalScale({draw(slot, n + 4) < 0.5f ? -size : size, size, 1});
+    }
 }
 
 void DS_TerrainGenerator::SetSegmentPosition(DS_TerrainSegment& segment) const {
@@ -58,7 +157,8 @@ void DS_TerrainGenerator::SetSegmentPosition(DS_TerrainSegment& segment) const {
 }
 
 void DS_TerrainGenerator::SetSegmentShape(DS_TerrainSegment& segment) const {
-    segment.SetShape(GetPathShape(static_cast<float>(segment.positionIndex) * segmentWidth));
+    const float fromX = static_cast<float>(segment.positionIndex) * segmentWidth;
+    segment.SetShape(GetPathShape(fromX), fromX);
 }
 
 int DS_TerrainGenerator::recycledSlot(int slot, float left, float right) const {

@@ -9,6 +9,7 @@ namespace mire {
 
 class Mesh;
 class PathTerrain;
+class Sprite;
 
 /// One strip of the dunes: its surface and the sand below it, in a slot along x.
 class DS_TerrainSegment : public Behaviour {
@@ -16,11 +17,19 @@ public:
     Ref<PathTerrain> terrain;
     /// The outline drawn along the surface, and the light band just below it.
     Ref<Object> crest, shine;
+    /// The darker sand deep below the surface.
+    Ref<Mesh> shade;
+    /// Ripples in the sand and things lying on it: a fixed pool, dealt out afresh from the slot on each move.
+    std::vector<Ref<Sprite>> ripples, props;
     /// The segment's left end lies at x = `positionIndex` * the segment width, y = 0.
     int positionIndex = 0;
 
-    /// The surface points, then two points far below its ends: the outline of the sand and of its collider.
-    void SetShape(const std::vector<Vec2>& pathPoints);
+    /// The surface points, then two points far below its ends: the outline of the sand and of its collider. `fromX`
+    /// is where the segment starts in the world.
+    void SetShape(const std::vector<Vec2>& pathPoints, float fromX);
+
+private:
+    void dress(const std::vector<Vec2>& pathPoints, float fromX);
 };
 
 /// Endless dunes: a pool of segments laid end to end, moved ahead as the view leaves them behind. The height is a fixed

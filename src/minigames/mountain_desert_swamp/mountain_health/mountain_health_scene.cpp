@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/camera.h"
@@ -75,7 +76,9 @@ constexpr float kStartX = -14, kFloorY = -3, kPointSpacing = 0.25f, kChunkLength
 /// How far the ground reaches below its lowest point in each chunk.
 constexpr float kGroundDepth = 14;
 constexpr float kRunOutLength = 40;
-constexpr float kSnowDepth = 0.28f, kInkWidth = 0.06f;
+/// The cap of snow is deepest in the middle of each of its scallops; the lowest part of it lies in shade.
+constexpr float kSnowDepth = 0.42f, kSnowScallop = 0.16f, kSnowShadeDepth = 0.13f, kInkWidth = 0.07f,
+                kSnowEdgeWidth = 0.045f;
 constexpr Color kSnow = Color::hex(0xf4f8fd), kSnowShade = Color::hex(0xc9dbef);
 constexpr Color kRockTop = Color::hex(0x7c89a3), kRockBottom = Color::hex(0x505b74), kInk = Color::hex(0x3a2a32);
 
@@ -114,6 +117,17 @@ std::vector<Vec2> layCourse(float& finishX) {
     return surface;
 }
 
+float snowDepthAt(float x) { return kSnowDepth + kSnowScallop * std::abs(std::sin(x * 1.9f)); }
+
+/// The same number in 0 to 1 for the same index and draw.
+float pick(int index, int draw) {
+    auto h = static_cast<std::uint32_t>(index) * 0x9e3779b1u + static_cast<std::uint32_t>(draw) * 0x85ebca77u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
 /// One stretch of ground: rock under a cap of snow, outlined in ink, and solid along its top.
 void addGroundChunk(Object& parent, std::span<const Vec2> points) {
     float lowest = INFINITY;
@@ -124,11 +138,14 @@ void addGroundChunk(Object& parent, std::span<const Vec2> points) {
     chunk.with<EdgeCollider>(std::vector<Vec2>(points.begin(), points.end()),
                              ColliderOptions{.material = PhysicsMaterial{.friction = 1}});
     auto& mesh = chunk.attach<Mesh>();
-    const auto band = [&](float fromDepth, float toDepth, Color top, Color under, bool toBottom) {
+    // From a share of the snow's depth at each point, less a little, to another such depth or to the bottom.
+    const auto band = [&](float fromShare, float fromLess, float toShare, float toLess, Color top, Color under,
+                          bool toBottom) {
         const int first = static_cast<int>(mesh.vertices.size());
         for (const Vec2 point : points) {
-            const float lower = toBottom ? bottom : point.y - toDepth;
-            mesh.vertices.push_back({.position = {point.x, point.y - fromDepth}, .color = top});
+            const float snow = snowDepthAt(point.x);
+            const float lower = toBottom ? bottom : point.y - (snow * toShare - toLess);
+            mesh.vertices.push_back({.position = {point.x, point.y - (snow * fromShare - fromLess)}, .color = top});
             mesh.vertices.push_back({.position = {point.x, lower}, .color = under});
         }
         for (int i = 0; i + 1 < static_cast<int>(points.size()); ++i) {
@@ -136,10 +153,14 @@ void addGroundChunk(Object& parent, std::span<const Vec2> points) {
             mesh.triangles.insert(mesh.triangles.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
         }
     };
-    band(kSnowDepth, 0, kRockTop, kRockBottom, true);
-    band(0, kSnowDepth * 0.55f, kSnow, kSnow, false);
-    band(kSnowDepth * 0.55f, kSnowDepth, kSnowShade, kSnowShade, false);
+    band(1, 0, 0, 0, kRockTop, kRockBottom, true);
+    band(0, 0, 1, kSnowShadeDepth, kSnow, kSnow, false);
+    band(1, kSnowShadeDepth, 1, 0, kSnowShade, kSnowShade, false);
     chunk.add("edge", {0, 0, -0.01f}).with<Line>(std::vector<Vec2>(points.begin(), points.end()), kInkWidth, kInk);
+    std::vector<Vec2> snowEdge;
+    snowEdge.reserve(points.size());
+    for (const Vec2 point : points) snowEdge.push_back({point.x, point.y - snowDepthAt(point.x)});
+    chunk.add("snowEdge", {0, 0, -0.01f}).with<Line>(std::move(snowEdge), kSnowEdgeWidth, kInk);
 }
 
 void addCourse(Scene& scene, MountainHealth& game) {
@@ -176,13 +197,36 @@ void addCourse(Scene& scene, MountainHealth& game) {
             .scaled(n % 2 ? -scale : scale, scale);
         ++n;
     }
-    for (float x = kStartX + 3; x < course.finishX + kRunOutLength; x += 5 + 2.5f * std::sin(x * 2.3f)) {
-        const float depth = 1.6f + 1.1f * std::sin(x * 0.71f);
-        const bool stones = std::sin(x * 1.3f) > -0.2f;
+    // Stones, seams and cracks in the rock face, and ice hanging from the snow where the road runs level.
+    const char* kFace[] = {"games/mountain_health/stones", "games/mountain_health/crack",
+                           "games/mountain_health/strata", "games/mountain_health/crack"};
+    n = 0;
+    for (float x = kStartX + 2; x < course.finishX + kRunOutLength; x += 1.6f + 2 * pick(n, 0), ++n) {
+        const float depth = snowDepthAt(x) + 0.55f + 1.5f * pick(n, 1);
+        const float scale = 0.7f + 0.45f * pick(n, 2);
         patchAt(x)
-            .add("stones", {x, course.heightAt(x) - depth, -0.05f})
-            .with<Sprite>(stones ? "games/mountain_health/stones" : "games/mountain_health/strata")
-            .scaled(0.8f + 0.3f * std::sin(x), 0.8f);
+            .add("face", {x, course.heightAt(x) - depth, -0.05f})
+            .with<Sprite>(kFace[static_cast<int>(pick(n, 3) * 4)])
+            .scaled(pick(n, 4) < 0.5f ? -scale : scale, scale);
+        const float slope = course.heightAt(x + 0.4f) - course.heightAt(x - 0.4f);
+        if (pick(n, 5) < 0.45f && std::abs(slope) < 0.08f) {
+            patchAt(x)
+                .add("icicles", {x + 0.6f, course.heightAt(x + 0.6f) - snowDepthAt(x + 0.6f) + 0.04f, -0.03f})
+                .with<Sprite>("games/mountain_health/icicles")
+                .scaled(0.7f + 0.3f * pick(n, 6));
+        }
+    }
+    // Stakes that mark the road's edge, and banks of snow pushed aside, behind the track.
+    for (float x = kStartX + 4; x < course.finishX; x += 9) {
+        patchAt(x).add("pole", {x, course.heightAt(x) - 0.12f, 0.6f}).with<Sprite>("games/mountain_health/pole");
+    }
+    n = 0;
+    for (float x = kStartX + 8; x < course.finishX + kRunOutLength; x += 7 + 6 * pick(n, 0), ++n) {
+        const float scale = 0.6f + 0.5f * pick(n, 1);
+        patchAt(x)
+            .add("snowbank", {x, course.heightAt(x) - 0.2f, 0.8f})
+            .with<Sprite>("games/mountain_health/snowbank")
+            .scaled(pick(n, 2) < 0.5f ? -scale : scale, scale);
     }
     for (int metres = 100; metres < course.finishX; metres += 100) {
         const auto x = static_cast<float>(metres);

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <cstdint>
+
 #include "engine/camera.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/sprite.h"
@@ -40,6 +44,59 @@ constexpr float kSpikeSolidWidth = 0.85f, kSpikeSolidHeight = 0.94f, kBoulderSol
 /// Spikes stand this far into their wall, so that no slope shows under them.
 constexpr float kSpikeRoot = 0.35f;
 
+/// The cap of snow on the floor is deepest in the middle of each of its scallops; its lowest part lies in shade.
+constexpr float kSnowDepth = 0.4f, kSnowScallop = 0.14f, kSnowShadeDepth = 0.12f;
+/// Marks in the rock: how far apart, and how deep below the edge's snow or shine.
+constexpr float kMarkGap = 1.8f, kMarkGapSpread = 2.2f, kMarkBelow = 0.7f, kMarkSpread = 2.2f;
+constexpr const char* kMarks[] = {"games/mountain_speed/stones", "games/mountain_speed/crack",
+                                  "games/mountain_speed/strata", "games/mountain_speed/crack"};
+
+float snowDepthAt(float x) { return kSnowDepth + kSnowScallop * std::abs(std::sin(x * 0.8f)); }
+
+/// The same number in 0 to 1 for the same index and draw.
+float pick(int index, int draw) {
+    auto h = static_cast<std::uint32_t>(index) * 0x9e3779b1u + static_cast<std::uint32_t>(draw) * 0x85ebca77u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
+/// The floor's cap of snow: white over a band of shade, with a scalloped lower edge in ink.
+void addSnowCap(Object& piece, const std::vector<Vec2>& edge) {
+    Mesh& snow = piece.add("snow", {0, 0, -0.02f}).attach<Mesh>();
+    std::vector<Vec2> under;
+    for (const Vec2 top : edge) {
+        const float depth = snowDepthAt(top.x);
+        snow.vertices.push_back({.position = top, .color = kSnow});
+        snow.vertices.push_back({.position = top - Vec2{0, depth - kSnowShadeDepth}, .color = kSnow});
+        snow.vertices.push_back({.position = top - Vec2{0, depth - kSnowShadeDepth}, .color = kSnowShade});
+        snow.vertices.push_back({.position = top - Vec2{0, depth}, .color = kSnowShade});
+        under.push_back(top - Vec2{0, depth});
+        const int n = static_cast<int>(snow.vertices.size());
+        if (n <= 4) continue;
+        for (const int band : {n - 8, n - 6}) {
+            snow.triangles.insert(snow.triangles.end(), {band, band + 1, band + 4, band + 1, band + 5, band + 4});
+        }
+    }
+    piece.add("snowEdge", {0, 0, -0.03f}).with<Line>(std::move(under), 0.045f, kInk);
+}
+
+/// Cracks, seams and stones set in the rock below the edge, or above it in the overhang.
+void addMarks(Object& piece, const std::vector<Vec2>& edge, bool floor) {
+    const float away = floor ? -1 : 1, from = edge.front().x, to = edge.back().x;
+    auto n = static_cast<int>(from * 7);
+    for (float x = from + kMarkGap * pick(n, 9); x < to; x += kMarkGap + kMarkGapSpread * pick(n, 0), ++n) {
+        const auto at = static_cast<std::size_t>((x - from) / MountainSpeedCourse::kStep);
+        const float surface = edge[std::min(at, edge.size() - 1)].y;
+        const float below = (floor ? snowDepthAt(x) : 0.3f) + kMarkBelow + kMarkSpread * pick(n, 1);
+        const float scale = 0.85f + 0.45f * pick(n, 2);
+        piece.add("mark", {x, surface + away * below, -0.005f})
+            .scaled(pick(n, 3) < 0.5f ? -scale : scale, scale)
+            .with<Sprite>(kMarks[static_cast<int>(pick(n, 4) * 4)]);
+    }
+}
+
 std::vector<Vec2> shifted(const std::vector<Vec2>& points, float dy) {
     std::vector<Vec2> moved = points;
     for (Vec2& point : moved) point.y += dy;
@@ -61,15 +118,18 @@ void addWallPiece(Scene& scene, const std::vector<float>& heights, std::size_t f
         const int n = static_cast<int>(rock.vertices.size());
         rock.triangles.insert(rock.triangles.end(), {n - 4, n - 3, n - 2, n - 3, n - 1, n - 2});
     }
-    piece.add("shade", {0, 0, -0.01f}).with<Line>(shifted(edge, away * 0.55f), 0.5f, kRockShade);
+    piece.attach<CullGroup>();
     if (floor) {
-        piece.add("snowShade", {0, 0, -0.02f}).with<Line>(shifted(edge, -0.27f), 0.22f, kSnowShade);
-        piece.add("snow", {0, 0, -0.03f}).with<Line>(shifted(edge, -0.1f), 0.26f, kSnow);
+        piece.add("shade", {0, 0, -0.01f}).with<Line>(shifted(edge, -0.8f), 0.5f, kRockShade);
+        addSnowCap(piece, edge);
     } else {
+        piece.add("shade", {0, 0, -0.01f}).with<Line>(shifted(edge, away * 0.55f), 0.5f, kRockShade);
         piece.add("shine", {0, 0, -0.02f}).with<Line>(shifted(edge, 0.16f), 0.12f, kRockShine);
     }
+    addMarks(piece, edge, floor);
     piece.add("outline", {0, 0, -0.04f}).with<Line>(edge, 0.06f, kInk);
     piece.with<EdgeCollider>(edge);
+    piece.get<CullGroup>().fit(1);
 }
 
 void addWalls(Scene& scene, const MountainSpeedCourse& course) {
