@@ -80,6 +80,12 @@ void BattleDuck::Shoot() {
     shootingTime = 0;
     bullet = object().add("bullet holder", {flight_.startLocation, kBulletZ});
     if (flight_.bullet) instantiate(flight_.bullet, *bullet);
+    if (special && extras().specialThrowsWeapon) avatar->weapon->get<Sprite>().setEnabled(false);
+}
+
+void BattleDuck::AnimationOver() {
+    readyToAttack = true;
+    avatar->weapon->get<Sprite>().setEnabled(true);
 }
 
 void BattleDuck::PotionVFX() {

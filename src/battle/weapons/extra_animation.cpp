@@ -92,8 +92,8 @@ constexpr Shooter kShooters[] = {
     {"potion", "", 0.7f, true},
     {"seed", "", 0.7f, true},
     {"waterballoon", "", 0.8f, true},
-    {"clownflower", "fx/droplet", 0.9f, false},
-    {"waterpistol", "fx/droplet", 1, false},
+    {"clownflower", "fx/droplet", 2.2f, false},
+    {"waterpistol", "fx/droplet", 2.6f, false},
     {"bubble", "fx/bubble", 1.4f, false},
     {"firecracker", "", 0.8f, true},
     {"flamethrower", "fx/flame", 1.3f, false},
@@ -133,6 +133,7 @@ ExtraAnimation extrasOf(const Items::Weapon& weapon) {
         extras.specialBulletInfo =
             flight(shotOf(own ? weapon.icon : Image(shooter->shot), tint, shooter->scale, shooter->spins), own);
         extras.specialHitFXInfo.hitLocation = kLanding;
+        extras.specialThrowsWeapon = own;
     }
     return extras;
 }
