@@ -64,7 +64,7 @@ void BattleDuck::drawElement() {
     constexpr std::array kElements{earth, electricity, fire, water};
     slingshotElement = Random::pick(kElements);
     const Pebble pebble = slingshotPebble(slingshotElement);
-    // The potion bursts in the colours of the form it would have taken.
+    // The potion's form lands with the burst of its element.
     extras().specialHitFXInfo.hitFX = pebble.hit;
     if (weaponId != kSlingshot) return;
 
@@ -80,6 +80,16 @@ void BattleDuck::Shoot() {
     shootingTime = 0;
     bullet = object().add("bullet holder", {flight_.startLocation, kBulletZ});
     if (flight_.bullet) instantiate(flight_.bullet, *bullet);
+    if (special && weaponId == kPotion) {
+        hidden = true;
+        PotionVFX();
+    }
+    if (special && extras().specialThrowsWeapon) avatar->weapon->get<Sprite>().setEnabled(false);
+}
+
+void BattleDuck::AnimationOver() {
+    readyToAttack = true;
+    avatar->weapon->get<Sprite>().setEnabled(true);
 }
 
 void BattleDuck::PotionVFX() {

@@ -83,7 +83,7 @@ public:
     // For the events of clips
     void Shoot();
     void Hit();
-    void AnimationOver() { readyToAttack = true; }
+    void AnimationOver();
     /// Ends the potion's form.
     void TransformBack();
 

@@ -144,6 +144,21 @@ TEST_F(FightTest, ADazedDuckAttacksBeforeItCanBeDazedAgain) {
     EXPECT_EQ(control().daze[kEnemy], 5);
 }
 
+TEST_F(FightTest, ThePotionsDrinkerComesBackFromItsEvolvedForm) {
+    constexpr int kPotion = 5;
+    setPlayer(100, kPotion);
+    startFight();
+    duck(kPlayer).enemyHp = duck(kEnemy).enemyHp = 1e5f;
+    const float before = duck(kPlayer).enemyHp;
+    ASSERT_TRUE(tapAt(0.8f));
+    ASSERT_TRUE(waitUntil([] { return duck(kPlayer).hidden; }, 3));
+    EXPECT_TRUE(scene().findNamed("evolved duck(Clone)"));
+    EXPECT_TRUE(waitUntil([] { return !duck(kPlayer).hidden && duck(kPlayer).readyToAttack; }, 3));
+    EXPECT_LT(duck(kPlayer).enemyHp, before) << "the form landed no blow";
+    EXPECT_FALSE(duck(kPlayer).special);
+    EXPECT_FALSE(scene().findNamed("evolved duck(Clone)"));
+}
+
 TEST_F(FightTest, TheCardShowsTheOpponentsGearAndFightsWithWhatWasChosen) {
     Battle::setOpponent(RunStarter::GetBattle({.look = {.hatId = 7}, .weaponId = 6, .weaponLevel = 2, .hatLevel = 2}));
     PlayerInfo::weaponId = 0;

@@ -117,7 +117,10 @@ TEST_F(RoadTest, TheMallardsGangFallsAndThePoliceComeForHisLoot) {
     constexpr Worlds kDesert = Worlds::DESERT;
     beInvincible();
     openIn(kDesert, WorldMap::get().areaOf(kDesert).landing);
+    const TranslationList::NPCTranslation& witness =
+        TranslationList::fromAssets().npcTranslations.at(findCastMember("witness")->id);
     talkTo(kDesert, "witness");
+    EXPECT_EQ(panel().text, Translator::GetTranslation(witness.dialogue1));
     closeWhatIsOpen();
     EXPECT_FALSE(scene().findNamed("officer")) << "the police come only once the mallard is beaten";
 
@@ -156,6 +159,11 @@ TEST_F(RoadTest, TheMallardsGangFallsAndThePoliceComeForHisLoot) {
     backOnTheMap();
     EXPECT_EQ(progressOf(NpcId::kPolice), Story::kPoliceBeaten);
     EXPECT_EQ(PlayerInfo::coins, coins + findCastMember("officer")->coins);
+    closeWhatIsOpen();
+
+    // The witness has heard.
+    talkTo(kDesert, "witness");
+    EXPECT_EQ(panel().text, Translator::GetTranslation(witness.dialogue2));
 }
 
 class HallTest : public RoadTest {

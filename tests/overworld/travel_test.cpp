@@ -13,7 +13,7 @@
 #include "overworld/movement/path_search.h"
 #include "overworld/people/cast.h"
 #include "overworld/people/npc.h"
-#include "support/game_test.h"
+#include "support/map_walk.h"
 
 namespace mire {
 namespace {
@@ -24,7 +24,7 @@ struct Abilities {
     bool jump = false, climb = false, swim = false, fly = false;
 };
 
-class TravelTest : public GameTest {
+class TravelTest : public MapWalkTest {
 protected:
     void openAt(const Abilities& abilities, Vec2 duckAt = OverworldGlobals::kStartPosition, bool roadOpen = true) {
         OverworldGlobals::canJump = abilities.jump;
@@ -56,64 +56,7 @@ protected:
         return seen;
     }
 
-    static Vec2 duck() { return CameraLinks::get().duck->object().position().xy(); }
-
-    /// The cells of the shortest way from `from` to the reachable cell nearest to `to`, as the path search sees the
-    /// ground.
-    static std::vector<Cell> wayBetween(Cell from, Cell to) {
-        std::map<Cell, Cell> cameFrom{{from, from}};
-        std::deque<Cell> next{from};
-        Cell best = from;
-        const auto distance = [&](Cell cell) { return (cell.centre() - to.centre()).length(); };
-        while (!next.empty()) {
-            const Cell cell = next.front();
-            next.pop_front();
-            if (distance(cell) < distance(best) - 1e-3f) best = cell;
-            for (const Cell direction : kNeighbours) {
-                const Cell neighbour = cell + direction;
-                if (cameFrom.contains(neighbour) || !WorldMap::get().areaAt(neighbour)) continue;
-                if (!PathSearch::IsOpenInDirection(cell.centre(), direction)) continue;
-                cameFrom[neighbour] = cell;
-                next.push_back(neighbour);
-            }
-        }
-        std::vector<Cell> way{best};
-        while (way.back() != from) way.push_back(cameFrom.at(way.back()));
-        std::ranges::reverse(way);
-        return way;
-    }
-
-    /// Prizes shown, and what a person says at the foot of the view, read to its end.
-    void closeWhatIsOpen() {
-        constexpr int kMostPresses = 12;
-        for (int press = 0; press < kMostPresses; ++press) {
-            const std::vector<std::string> now = clickable();
-            const auto button = std::ranges::find_first_of(
-                now, std::array<std::string, 4>{"okay", "nextPage", "okaySpeech", "closeSpeech"});
-            if (button == now.end()) return;
-            click(*button);
-            wait(0.1f);
-        }
-    }
-
-    /// Walks to `target` as a player who knows the way would: taps a point of it a little way ahead, again and again,
-    /// closing what pops up, until the duck stands beside it.
-    bool walkTo(Cell target, int taps = 60) {
-        // Close enough to be talked to.
-        constexpr float kReach = 3.2f, kNear = 1.29f;
-        for (int tap = 0; tap < taps; ++tap) {
-            closeWhatIsOpen();
-            if ((target.centre() - duck()).length() < kNear) return true;
-            const std::vector<Cell> way = wayBetween(Cell::at(duck()), target);
-            Cell aim = way.back();
-            for (const Cell cell : way) {
-                if ((cell.centre() - duck()).length() <= kReach) aim = cell;
-            }
-            player.tap(Player::over(aim.centre()));
-            wait(1.2f);
-        }
-        return false;
-    }
+    static Vec2 duck() { return duckAt(); }
 
     struct Crossing {
         Cell from, to;
@@ -194,14 +137,6 @@ TEST_F(TravelTest, BothSinkHolesLeadUnderground) {
     }
 }
 
-/// Where an area's file puts somebody.
-Cell placeOf(Worlds world, std::string_view name) {
-    const Area& area = WorldMap::get().areaOf(world);
-    const auto thing = std::ranges::find(area.things, name, &Thing::name);
-    if (thing == area.things.end()) throw std::invalid_argument("nobody there is called " + std::string(name));
-    return thing->at;
-}
-
 int levelOwned(int id, Inventory::Types type) {
     const Inventory::Entry entry = Inventory::GetByTypeAndID(type, id);
     return entry ? entry->level : 0;
@@ -209,7 +144,7 @@ int levelOwned(int id, Inventory::Types type) {
 
 TEST_F(TravelTest, TheBridgeIsMendedWithWhatLiesAboutTheFarm) {
     openAt({}, OverworldGlobals::kStartPosition, /*roadOpen=*/false);
-    const auto placeOf = [](std::string_view name) { return mire::placeOf(Worlds::FARM, name); };
+    const auto placeOf = [](std::string_view name) { return MapWalkTest::placeOf(Worlds::FARM, name); };
     for (const char* material : {"rope", "wood", "hammer"}) {
         SCOPED_TRACE(material);
         EXPECT_TRUE(walkTo(placeOf(material)));
@@ -223,7 +158,7 @@ TEST_F(TravelTest, TheBridgeIsMendedWithWhatLiesAboutTheFarm) {
 
 TEST_F(TravelTest, TheJamMakersBerriesAreFetchedFromThreeCornersOfTheForest) {
     openAt({}, WorldMap::get().areaOf(Worlds::FOREST).landing.centre());
-    const auto placeOf = [](std::string_view name) { return mire::placeOf(Worlds::FOREST, name); };
+    const auto placeOf = [](std::string_view name) { return MapWalkTest::placeOf(Worlds::FOREST, name); };
     ASSERT_TRUE(walkTo(placeOf("jamMaker")));
     wait(1);
     for (const char* berries : {"redBerries", "blueBerries", "greenBerries"}) {
@@ -252,7 +187,7 @@ TEST_F(TravelTest, TheLetterGoesFromTheForestToTheBuilder) {
 
 TEST_F(TravelTest, TheProfessorsGlassesAreFoundAndRewarded) {
     openAt({.jump = true, .climb = true}, WorldMap::get().areaOf(Worlds::SWAMP).landing.centre());
-    const auto placeOf = [](std::string_view name) { return mire::placeOf(Worlds::SWAMP, name); };
+    const auto placeOf = [](std::string_view name) { return MapWalkTest::placeOf(Worlds::SWAMP, name); };
     ASSERT_TRUE(walkTo(placeOf("professor")));
     EXPECT_TRUE(walkTo(placeOf("glasses")));
     EXPECT_TRUE(walkTo(placeOf("professor")));

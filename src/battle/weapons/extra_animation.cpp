@@ -2,6 +2,8 @@
 
 #include "battle/battle_duck.h"
 #include "engine/draw/sprite.h"
+#include "engine/routine.h"
+#include "look/duck.h"
 #include "shell/effects/templates.h"
 #include "shell/tween/animate.h"
 
@@ -92,8 +94,8 @@ constexpr Shooter kShooters[] = {
     {"potion", "", 0.7f, true},
     {"seed", "", 0.7f, true},
     {"waterballoon", "", 0.8f, true},
-    {"clownflower", "fx/droplet", 0.9f, false},
-    {"waterpistol", "fx/droplet", 1, false},
+    {"clownflower", "fx/droplet", 2.2f, false},
+    {"waterpistol", "fx/droplet", 2.6f, false},
     {"bubble", "fx/bubble", 1.4f, false},
     {"firecracker", "", 0.8f, true},
     {"flamethrower", "fx/flame", 1.3f, false},
@@ -108,7 +110,63 @@ const Shooter* shooterOf(const Items::Weapon& weapon) {
     return found == std::end(kShooters) ? nullptr : &*found;
 }
 
-constexpr int kEarthquakeGenerator = 10;
+constexpr int kEarthquakeGenerator = 10, kPotion = 5;
+
+/// The potion's drinker, changed for one charge into a bigger duck of its element's colour and hat.
+class EvolvedDuck : public Behaviour {
+public:
+    void start() override {
+        const Ref<BattleDuck> drinker = object().findInParents<BattleDuck>();
+        const auto [colourId, hatId] = lookOf(drinker->slingshotElement);
+        Object& form = object().add("form", {0, 0, kFormZ}).scaled(kFormScale);
+        makeDuck(form, {.look = DuckLook{.hatId = hatId, .colourId = colourId}});
+        form_ = form;
+        startRoutine(charge(drinker));
+    }
+
+private:
+    static constexpr float kFormScale = 1.25f, kFormZ = -0.5f;
+    static constexpr float kWaitSeconds = 0.5f, kLegSeconds = 0.25f, kReach = 4.6f;
+
+    struct Look {
+        int colourId, hatId;
+    };
+    /// Orange in a fire wizard's hat, brown in a mole's, blue in a rain hat, yellow in a storm wizard's.
+    static Look lookOf(Element element) {
+        switch (element) {
+            case Element::fire: return {1, 19};
+            case Element::earth: return {15, 8};
+            case Element::water: return {16, 12};
+            case Element::electricity:
+            case Element::none: break;
+        }
+        return {3, 23};
+    }
+
+    Routine charge(Ref<BattleDuck> drinker) {
+        co_await seconds(kWaitSeconds);
+        for (const float sign : {1.f, -1.f}) {
+            for (float t = 0; t < kLegSeconds; t += Time::deltaTime()) {
+                const float way = t / kLegSeconds;
+                form_->setLocalPosition({kReach * (sign > 0 ? way : 1 - way), 0, kFormZ});
+                co_await nextFrame();
+            }
+            if (sign > 0) drinker->Hit();
+        }
+        drinker->TransformBack();
+    }
+
+    Ref<Object> form_;
+};
+
+/// Stays where the drinker stood; the drinker ends the form, and with it the flight.
+BulletInfo potionForm() {
+    constexpr float kLongerThanTheForm = 30;
+    return {.duration = kLongerThanTheForm,
+            .xCurve = {{0, 0}, {1, 1}},
+            .yCurve = {{0, 0}, {1, 1}},
+            .bullet = {"evolved duck", [](Object& form) { form.with<EvolvedDuck>(); }}};
+}
 
 ExtraAnimation extrasOf(const Items::Weapon& weapon) {
     const HitFXInfo spark{kFace, Effects::hitSpark()};
@@ -124,7 +182,11 @@ ExtraAnimation extrasOf(const Items::Weapon& weapon) {
         extras.specialCurve = {{0, 0}, {1, 0}};
         extras.specialHitFXInfo = {{8, 0.2f}, impactOf(Element::earth, kQuakeScale)};
     }
-    if (const Shooter* shooter = shooterOf(weapon)) {
+    if (weapon.itemId == kPotion) {
+        extras.specialSameAsNormal = false;
+        extras.specialCurve = {{0, 0}, {1, 0}};
+        extras.specialBulletInfo = potionForm();
+    } else if (const Shooter* shooter = shooterOf(weapon)) {
         const bool own = std::string_view(shooter->shot).empty();
         const Color tint = own ? Color{} : colourOf(weapon.element);
         extras.specialSameAsNormal = false;
@@ -133,6 +195,7 @@ ExtraAnimation extrasOf(const Items::Weapon& weapon) {
         extras.specialBulletInfo =
             flight(shotOf(own ? weapon.icon : Image(shooter->shot), tint, shooter->scale, shooter->spins), own);
         extras.specialHitFXInfo.hitLocation = kLanding;
+        extras.specialThrowsWeapon = own;
     }
     return extras;
 }

@@ -37,6 +37,8 @@ struct ExtraAnimation {
     float specialAmount = 7.7f;
     HitFXInfo normalHitFXInfo, specialHitFXInfo;
     BulletInfo normalBulletInfo, specialBulletInfo;
+    /// The special's shot is the weapon itself, which leaves the wing until the attack is over.
+    bool specialThrowsWeapon = false;
 };
 
 /// One for each weapon, by its id.
