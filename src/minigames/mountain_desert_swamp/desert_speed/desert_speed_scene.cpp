@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/camera.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/particles.h"
@@ -71,7 +72,7 @@ private:
 Template segmentTemplate() {
     return {
         "dune", [](Object& dune) {
-            dune.tagged("Ground");
+            dune.tagged("Ground").attach<CullGroup>();
             auto& segment = dune.attach<DS_TerrainSegment>();
             segment.terrain = dune.attach<PathTerrain>(
                 std::vector<Vec2>{}, PathTerrain::Style{.fillColor = kSand, .edgeColor = kSand, .edgeWidth = 0});

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/camera.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/sprite.h"
@@ -92,6 +93,8 @@ void DS_TerrainSegment::SetShape(const std::vector<Vec2>& pathPoints, float from
     terrain->object().get<Line>().setEnabled(false);
     crest->get<Line>().points = pathPoints;
     dress(pathPoints, fromX);
+    // The segment and all that it carries cost nothing while it is out of view.
+    if (const Ref<CullGroup> cull = object().find<CullGroup>()) cull->fit(1);
 }
 
 void DS_TerrainSegment::dress(const std::vector<Vec2>& pathPoints, float fromX) {

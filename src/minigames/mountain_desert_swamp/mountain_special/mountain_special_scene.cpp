@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/camera.h"
@@ -65,6 +67,24 @@ constexpr float kDuckRadius = 0.45f, kDuckHeight = 1.3f;
 /// So that a duck that comes down on an edge slides off it.
 constexpr PhysicsMaterial kSlick{.friction = 0};
 
+/// Cracks, stones and seams on the face of a pillar, the same for the same pillar each time it is laid.
+void addMarks(Object& section, const Ledge& ledge, float height) {
+    constexpr const char* kMarks[] = {"games/mountain_special/crack", "games/mountain_special/stones",
+                                      "games/mountain_special/strata"};
+    constexpr float kBelowTop = 1.1f, kMarkGap = 1.25f, kSideMargin = 0.5f;
+    const float reach = std::max(0.f, ledge.width / 2 - kSideMargin);
+    auto seed = static_cast<int>(ledge.x * 13 + ledge.top * 7);
+    for (float below = kBelowTop; below < std::min(height, 9.f); below += kMarkGap, ++seed) {
+        const float across = std::sin(static_cast<float>(seed) * 2.3f),
+                    shape = std::sin(static_cast<float>(seed) * 1.7f);
+        const auto kind = static_cast<std::size_t>((shape + 1) / 2 * 2.99f);
+        const float scale = 1.05f + 0.25f * std::cos(static_cast<float>(seed) * 0.9f);
+        section.add("mark", {ledge.x + across * reach * 0.8f, ledge.top - below - 0.4f * shape, 0.45f})
+            .scaled(across < 0 ? -scale : scale, scale)
+            .with<Sprite>(kMarks[kind]);
+    }
+}
+
 void addLedge(Object& section, const Ledge& ledge) {
     const float bottom = ledge.floating ? ledge.top - kSlabDepth : kPillarBottom;
     const float height = ledge.top - bottom;
@@ -72,6 +92,7 @@ void addLedge(Object& section, const Ledge& ledge) {
     rock.with<Sprite>(ledge.floating ? "games/mountain_special/slab" : "games/mountain_special/pillar",
                       Vec2{ledge.width, height});
     rock.with<BoxCollider>(Vec2{ledge.width - 0.1f, height});
+    if (!ledge.floating) addMarks(section, ledge, height);
 
     const float markerWidth = std::max(kLeastMarker, ledge.width * kMarkerShare);
     section.add("target", {ledge.x, ledge.top - 0.02f, 0.4f})

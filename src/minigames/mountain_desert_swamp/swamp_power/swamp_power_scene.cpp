@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -44,12 +47,41 @@ Template spikeBallTemplate() {
             }};
 }
 
+/// Posts along both edges of a boardwalk and moss on its boards, laid the same in each `kBackgroundRepeat` of it.
+void dressBoardwalk(Object& bg, float x, int lane) {
+    constexpr float kFrom = -6, kTo = kBoardwalkLength - 6, kPostGap = SwampPowerNew::kBackgroundRepeat / 2;
+    constexpr float kPostOut = kBoardwalkWidth / 2 - 0.1f, kMossReach = 0.7f;
+    // Each goes into the first repeat of the boardwalk, then into every one above it.
+    const auto place = [&](const char* sprite, Vec2 at, float scale, float angle) {
+        const float first = kFrom + std::fmod(at.y - kFrom, SwampPowerNew::kBackgroundRepeat);
+        for (float y = first; y < kTo; y += SwampPowerNew::kBackgroundRepeat) {
+            bg.add(sprite, {at.x, y, -0.1f})
+                .scaled(scale)
+                .rotated(angle)
+                .with<Sprite>(std::string("games/swamp_power/") + sprite);
+        }
+    };
+    const float offset = 1.7f * static_cast<float>(lane);
+    for (float y = kFrom + offset; y < kFrom + SwampPowerNew::kBackgroundRepeat + offset - 0.01f; y += kPostGap) {
+        place("post", {x - kPostOut, y}, 1.15f, 20 * static_cast<float>(lane));
+        place("post", {x + kPostOut, y + kPostGap / 2}, 1.15f, 180 + 30 * static_cast<float>(lane));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const float seed = static_cast<float>(lane * 5 + i * 3 + 1);
+        const float y =
+            kFrom + SwampPowerNew::kBackgroundRepeat * (0.2f + 0.5f * static_cast<float>(i)) + std::sin(seed) * 1.5f;
+        place("moss", {x + kMossReach * std::sin(seed * 2.1f), y}, 1 + 0.25f * std::cos(seed), 40 * seed);
+    }
+}
+
 /// The three boardwalks; the picture repeats every `kBackgroundRepeat` up them.
 Object& addBoardwalks(Scene& scene) {
     Object& bg = scene.add("bg", {0, 0, 8});
+    int number = 0;
     for (const SwampPowerNew::Position& lane : lanes()) {
         bg.add("boardwalk", {lane.x, kBoardwalkLength / 2 - 6, 0})
             .with<Sprite>("games/swamp_power/planks", Vec2{kBoardwalkWidth, kBoardwalkLength}, DrawMode::tiled);
+        dressBoardwalk(bg, lane.x, number++);
     }
     return bg;
 }
