@@ -70,8 +70,8 @@ double readDensity(pugi::xml_node node, double inherited) {
     return density;
 }
 
-SpriteSpec readSprite(pugi::xml_node group, double fileDensity) {
-    SpriteSpec sprite;
+SpriteEntry readSprite(pugi::xml_node group, double fileDensity) {
+    SpriteEntry sprite;
     sprite.id = group.attribute("id").value();
     sprite.density = readDensity(group, fileDensity);
     if (const auto numbers = readNumbers<4>(group, "data-box")) {

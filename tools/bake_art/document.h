@@ -10,7 +10,7 @@
 namespace mire::bake {
 
 /// What a source file says about one of its sprites.
-struct SpriteSpec {
+struct SpriteEntry {
     std::string id;
     double density = 1;
     std::optional<Box> box;
@@ -29,7 +29,7 @@ public:
     /// Throws `std::runtime_error` when the source is at fault.
     Document(const std::string& svg, const std::string& css);
 
-    const std::vector<SpriteSpec>& sprites() const { return sprites_; }
+    const std::vector<SpriteEntry>& sprites() const { return sprites_; }
 
     /// The document's text with `layers` added; `layerReference(i)` selects each.
     std::string withLayers(const std::vector<Layer>& layers);
@@ -37,7 +37,7 @@ public:
 
 private:
     pugi::xml_document xml_;
-    std::vector<SpriteSpec> sprites_;
+    std::vector<SpriteEntry> sprites_;
 };
 
 }  // namespace mire::bake

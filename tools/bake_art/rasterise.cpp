@@ -58,7 +58,7 @@ private:
 
 /// A sprite on its way to being a drawing.
 struct Job {
-    const SpriteSpec* spec;
+    const SpriteEntry* entry;
     Box ink;
     Drawing* drawing;
 };
@@ -74,17 +74,17 @@ Box surround(const Box& ink, double density, int marginTexels) {
 
 /// Gives the job's drawing a blank image, and returns the layer that fills it.
 Layer frame(const Job& job, int marginTexels) {
-    const SpriteSpec& spec = *job.spec;
-    const Box box = spec.box.value_or(surround(job.ink, spec.density, marginTexels));
-    const double width = std::max(1.0, std::round(box.width * spec.density));
-    const double height = std::max(1.0, std::round(box.height * spec.density));
+    const SpriteEntry& entry = *job.entry;
+    const Box box = entry.box.value_or(surround(job.ink, entry.density, marginTexels));
+    const double width = std::max(1.0, std::round(box.width * entry.density));
+    const double height = std::max(1.0, std::round(box.height * entry.density));
     if (std::max(width, height) > kMaxSpriteTexels) {
         throw std::runtime_error(
-            fmt::format("'{}' takes {} x {} texels, and a side may have {}", spec.id, width, height, kMaxSpriteTexels));
+            fmt::format("'{}' takes {} x {} texels, and a side may have {}", entry.id, width, height, kMaxSpriteTexels));
     }
     job.drawing->box = box;
     job.drawing->image = Image(static_cast<int>(width), static_cast<int>(height));
-    return {spec.id,
+    return {entry.id,
             fmt::format("scale({} {}) translate({} {})", width / box.width, height / box.height, -box.x, -box.y)};
 }
 
@@ -115,25 +115,25 @@ void crop(Drawing& drawing, const TexelRect& rect, double density) {
 
 /// Cuts the job's drawing to its ink. False if the ink runs off the image.
 bool trim(const Job& job) {
-    if (job.spec->box) return true;
+    if (job.entry->box) return true;
     const Image& image = job.drawing->image;
     const TexelRect ink = findInk(image);
-    if (ink.width == 0) throw std::runtime_error(fmt::format("'{}' draws nothing", job.spec->id));
+    if (ink.width == 0) throw std::runtime_error(fmt::format("'{}' draws nothing", job.entry->id));
     if (ink.x == 0 || ink.y == 0 || ink.x + ink.width == image.width || ink.y + ink.height == image.height) {
         return false;
     }
     // A clear rim lets filtering smooth the outline of a turned sprite.
     const int rim = job.drawing->hardEdged ? 0 : 1;
-    crop(*job.drawing, {ink.x - rim, ink.y - rim, ink.width + 2 * rim, ink.height + 2 * rim}, job.spec->density);
+    crop(*job.drawing, {ink.x - rim, ink.y - rim, ink.width + 2 * rim, ink.height + 2 * rim}, job.entry->density);
     return true;
 }
 
 void measure(Document& document, std::vector<Job>& jobs) {
     std::vector<Layer> layers;
-    for (const Job& job : jobs) layers.push_back({job.spec->id, "scale(1)"});
+    for (const Job& job : jobs) layers.push_back({job.entry->id, "scale(1)"});
     const Renderer renderer(document.withLayers(layers));
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (!jobs[i].spec->box) jobs[i].ink = renderer.measure(i);
+        if (!jobs[i].entry->box) jobs[i].ink = renderer.measure(i);
     }
 }
 
@@ -162,10 +162,10 @@ std::vector<Drawing> rasteriseFile(const Source& source, const std::string& css,
     std::vector<Drawing> drawings;
     drawings.reserve(document.sprites().size());  // The jobs point into it.
     std::vector<Job> jobs;
-    for (const SpriteSpec& spec : document.sprites()) {
-        if (!spec.id.starts_with(idPrefix)) continue;
-        drawings.push_back({spec.id, {}, {}, spec.slice, spec.box || spec.slice});
-        jobs.push_back({&spec, {}, &drawings.back()});
+    for (const SpriteEntry& entry : document.sprites()) {
+        if (!entry.id.starts_with(idPrefix)) continue;
+        drawings.push_back({entry.id, {}, {}, entry.slice, entry.box || entry.slice});
+        jobs.push_back({&entry, {}, &drawings.back()});
     }
     measure(document, jobs);
     draw(document, jobs);
