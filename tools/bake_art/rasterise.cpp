@@ -79,8 +79,8 @@ Layer frame(const Job& job, int marginTexels) {
     const double width = std::max(1.0, std::round(box.width * entry.density));
     const double height = std::max(1.0, std::round(box.height * entry.density));
     if (std::max(width, height) > kMaxSpriteTexels) {
-        throw std::runtime_error(
-            fmt::format("'{}' takes {} x {} texels, and a side may have {}", entry.id, width, height, kMaxSpriteTexels));
+        throw std::runtime_error(fmt::format("'{}' takes {} x {} texels, and a side may have {}", entry.id, width,
+                                             height, kMaxSpriteTexels));
     }
     job.drawing->box = box;
     job.drawing->image = Image(static_cast<int>(width), static_cast<int>(height));
