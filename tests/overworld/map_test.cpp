@@ -12,7 +12,7 @@
 #include "overworld/people/cast.h"
 #include "overworld/people/npc.h"
 #include "overworld/terrain/overworld_coin.h"
-#include "support/game_test.h"
+#include "support/map_walk.h"
 
 namespace mire {
 namespace {
@@ -35,7 +35,7 @@ constexpr std::array kStages{
 };
 constexpr Stage kEverything{Worlds::CITY, true, true, true, true, true, true};
 
-class MapTest : public GameTest {
+class MapTest : public MapWalkTest {
 protected:
     static const WorldMap& map() { return WorldMap::get(); }
 
@@ -51,24 +51,6 @@ protected:
         OverworldGlobals::duckPosition = OverworldGlobals::kStartPosition;
         open("Overworld");
         wait(1);
-    }
-
-    /// Where a duck can walk from `from`, as the path search sees the ground.
-    static Cells walkableFrom(Cell from) {
-        Cells seen{from};
-        std::deque<Cell> next{from};
-        while (!next.empty()) {
-            const Cell cell = next.front();
-            next.pop_front();
-            for (const Cell direction : kNeighbours) {
-                const Cell neighbour = cell + direction;
-                if (seen.contains(neighbour) || !map().areaAt(neighbour)) continue;
-                if (!PathSearch::IsOpenInDirection(cell.centre(), direction)) continue;
-                seen.insert(neighbour);
-                next.push_back(neighbour);
-            }
-        }
-        return seen;
     }
 
     /// From the start, and from every landing that flight reaches.

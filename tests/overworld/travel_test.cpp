@@ -39,23 +39,6 @@ protected:
         wait(1);
     }
 
-    static Cells walkableFrom(Cell from) {
-        Cells seen{from};
-        std::deque<Cell> next{from};
-        while (!next.empty()) {
-            const Cell cell = next.front();
-            next.pop_front();
-            for (const Cell direction : kNeighbours) {
-                const Cell neighbour = cell + direction;
-                if (seen.contains(neighbour) || !WorldMap::get().areaAt(neighbour)) continue;
-                if (!PathSearch::IsOpenInDirection(cell.centre(), direction)) continue;
-                seen.insert(neighbour);
-                next.push_back(neighbour);
-            }
-        }
-        return seen;
-    }
-
     static Vec2 duck() { return duckAt(); }
 
     struct Crossing {

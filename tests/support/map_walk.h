@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,24 @@ protected:
         const auto thing = std::ranges::find(area.things, name, &Thing::name);
         if (thing == area.things.end()) throw std::invalid_argument("nothing there is called " + std::string(name));
         return thing->at;
+    }
+
+    /// Where a duck can walk from `from`, as the path search sees the ground.
+    static std::set<Cell> walkableFrom(Cell from) {
+        std::set<Cell> seen{from};
+        std::deque<Cell> next{from};
+        while (!next.empty()) {
+            const Cell cell = next.front();
+            next.pop_front();
+            for (const Cell direction : kNeighbours) {
+                const Cell neighbour = cell + direction;
+                if (seen.contains(neighbour) || !WorldMap::get().areaAt(neighbour)) continue;
+                if (!PathSearch::IsOpenInDirection(cell.centre(), direction)) continue;
+                seen.insert(neighbour);
+                next.push_back(neighbour);
+            }
+        }
+        return seen;
     }
 
     /// The cells of the shortest way from `from` to the reachable cell nearest to `to`, as the path search sees the
