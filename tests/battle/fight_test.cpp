@@ -1,6 +1,8 @@
 #include "battle/battle_test.h"
 #include "battle/scenes/arena.h"
 #include "battle/screens/timing_circle.h"
+#include "engine/animation/detail/clip.h"
+#include "shell/sfx.h"
 
 namespace mire {
 namespace {
@@ -57,6 +59,38 @@ TEST_P(WeaponTest, FightsToAKnockOutOnEitherSide) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Every, WeaponTest, testing::Range(0, 26));
+
+/// A swung special may move and sound as its weapon likes, but it lands and ends when the plain swing does.
+TEST_P(WeaponTest, ASwungSpecialKeepsTheTimingOfTheSwing) {
+    const auto named = [](std::string_view name) {
+        const Clips& clips = loadClips("battle");
+        const auto found =
+            std::ranges::find(clips, name, [](const auto& clip) { return std::string_view(clip->name); });
+        return found == clips.end() ? nullptr : *found;
+    };
+    const auto timesOf = [](const Clip& clip, std::string_view event) {
+        std::vector<double> times;
+        for (const Clip::Event& each : clip.events)
+            if (each.name == event) times.push_back(each.time);
+        return times;
+    };
+    const int weaponId = GetParam();
+    if (weaponId == 0) return;
+    const auto special = named("attk_" + weaponOrWings(weaponId)->animationName + "_special");
+    ASSERT_TRUE(special) << "every weapon's special has a clip of its own";
+    if (!timesOf(*special, "Shoot").empty()) return;
+
+    const auto swing = named("attk_melee_normal");
+    ASSERT_TRUE(swing);
+    EXPECT_EQ(special->length, swing->length);
+    EXPECT_EQ(timesOf(*special, "Hit"), timesOf(*swing, "Hit"));
+    EXPECT_EQ(timesOf(*special, "AnimationOver"), timesOf(*swing, "AnimationOver"));
+    for (const Clip::Event& each : special->events) {
+        if (each.name == "Hit" || each.name == "PlaySoundEffect") {
+            EXPECT_NO_THROW(SFX::named(each.text)) << each.text;
+        }
+    }
+}
 
 class FightTest : public BattleTest {
 protected:

@@ -1,10 +1,13 @@
 #include "battle/weapons/extra_animation.h"
 
+#include <optional>
+
 #include "battle/battle_duck.h"
 #include "engine/draw/sprite.h"
 #include "engine/routine.h"
 #include "look/duck.h"
 #include "shell/effects/templates.h"
+#include "shell/sfx.h"
 #include "shell/tween/animate.h"
 
 namespace mire {
@@ -12,12 +15,28 @@ namespace {
 
 using Items::Element;
 
+/// Plays the sound that a clip's event names, unless it names none.
+void playEventSound(const Message& event, bool landsABlow) {
+    using enum SFX::SoundEffect;
+    const SFX::SoundEffect sound = SFX::named(event.text);
+    if (sound == battleWon || sound == none || (landsABlow && sound == applause)) return;
+    SFX::PlayRandomSoundEffect(sound);
+}
+
 class AnimationEventManager : public Behaviour {
 public:
     AnimationEventManager() {
-        receive("Hit", [this] { object().findInParents<BattleDuck>()->Hit(); });
-        receive("Shoot", [this] { object().findInParents<BattleDuck>()->Shoot(); });
+        receive("Hit", [this](const Message& event) {
+            object().findInParents<BattleDuck>()->Hit();
+            playEventSound(event, true);
+        });
+        receive("Shoot", [this](const Message& event) {
+            object().findInParents<BattleDuck>()->Shoot();
+            playEventSound(event, false);
+        });
         receive("AnimationOver", [this] { object().findInParents<BattleDuck>()->AnimationOver(); });
+        receive("SpawnObject", [](const Message& event) { playEventSound(event, false); });
+        receive("PlaySoundEffect", [](const Message& event) { playEventSound(event, false); });
     }
 };
 
@@ -110,6 +129,113 @@ const Shooter* shooterOf(const Items::Weapon& weapon) {
     return found == std::end(kShooters) ? nullptr : &*found;
 }
 
+/// One part of an impact: an effect, where it goes from the point of the blow, how big, and how late.
+struct Piece {
+    Template effect;
+    Vec2 at;
+    float scale = 1;
+    float delay = 0;
+    /// Squashes the effect flat, for a ring that runs along the ground.
+    float flatten = 1;
+};
+
+/// Brings out its pieces, each at its moment.
+class Staged : public Behaviour {
+public:
+    explicit Staged(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {}
+
+    void start() override {
+        for (const Piece& piece : pieces_) {
+            if (piece.delay <= 0)
+                place(piece);
+            else
+                invoke(piece.delay, [this, &piece] { place(piece); });
+        }
+    }
+
+private:
+    void place(const Piece& piece) {
+        instantiate(piece.effect, object(), {piece.at, 0}).scaled(piece.scale, piece.scale * piece.flatten);
+    }
+
+    std::vector<Piece> pieces_;
+};
+
+Template staged(std::vector<Piece> pieces) {
+    return {"special impact", [pieces = std::move(pieces)](Object& effect) { effect.with<Staged>(pieces); }};
+}
+
+/// From the point of the blow on the face down to the other duck's feet.
+constexpr Vec2 kFeet{1, -kFace.y};
+const Color kSoil = Color::hex(0x8a5a34), kDust = Color::hex(0xcdb48e), kRain = Color::hex(0x62c8ff),
+            kVolt = Color::hex(0xffe14d);
+
+/// The impact of each weapon that is swung up close. Each has a clip "attk_<animation>_special" with its own motion,
+/// and lands at the same moment as the plain swing.
+Template meleeImpactOf(std::string_view animation) {
+    using namespace Effects;
+    if (animation == "mallet")  // straight down on the head, and the ground shakes under the feet
+        return staged({{hitSpark(), {0, 0.2f}, 1.7f},
+                       {pop(kDust), kFeet, 3.2f, 0, 0.3f},
+                       {dustPuff(kDust), kFeet + Vec2{-0.6f, 0}, 2.4f},
+                       {dustPuff(kDust), kFeet + Vec2{0.6f, 0}, 2, 0.08f},
+                       {dustPuff(kDust), kFeet + Vec2{-1.6f, 0}, 1.4f, 0.16f}});
+    if (animation == "trowel")  // two small stabs, the second one harder
+        return staged({{hitSpark(), {-0.3f, 0.35f}, 0.8f},
+                       {hitSpark(), {0.1f, -0.2f}, 1.3f, 0.07f},
+                       {dustPuff(kSoil), {0, -0.3f}, 0.8f, 0.07f}});
+    if (animation == "gloves")  // up under the chin: feathers fly
+        return staged({{hitSpark(), {0, -0.3f}, 1.4f}, {feathers(), {0, 0.3f}, 1.3f}, {dustPuff(kSoil), kFeet, 1.2f}});
+    if (animation == "spade")  // a spadeful of earth thrown over the other duck
+        return staged({{splash(kSoil), {-0.4f, -0.4f}, 2},
+                       {splash(kSoil), {0.2f, 0}, 1.6f, 0.06f},
+                       {dustPuff(kSoil), {0, -0.5f}, 1.5f},
+                       {hitSpark(), {}, 1.1f}});
+    if (animation == "umbrella")  // the spin flings off the rain
+        return staged({{pop(kRain), {}, 1.6f},
+                       {splash(kRain), {0, -0.2f}, 2},
+                       {splash(kRain), {0.3f, 0.4f}, 1.4f, 0.08f},
+                       {hitSpark(), {}, 1.1f}});
+    if (animation == "torch")  // flames all along the arc of the sweep
+        return staged({{explosion(), {-1.1f, 1.5f}, 0.5f},
+                       {explosion(), {-0.3f, 0.6f}, 0.8f, 0.04f},
+                       {explosion(), {0.3f, -0.4f}, 0.7f, 0.08f},
+                       {explosion(), {0.6f, -1.2f}, 0.5f, 0.12f},
+                       {hitSpark(), {}, 0.9f}});
+    if (animation == "taser")  // the current crackles for a moment
+        return staged({{hitSpark(), {}, 1.1f},
+                       {pop(kVolt), {}, 1.8f},
+                       {hitSpark(), {0.35f, 0.45f}, 0.7f, 0.06f},
+                       {hitSpark(), {-0.3f, -0.35f}, 0.7f, 0.12f},
+                       {pop(kVolt), {0.2f, -0.1f}, 1.3f, 0.12f},
+                       {hitSpark(), {0.3f, -0.5f}, 0.6f, 0.18f}});
+    if (animation == "prod")  // one big jolt at the tip
+        return staged({{pop(kVolt), {}, 2.2f}, {hitSpark(), {}, 1.6f}, {hitSpark(), {0.4f, 0.5f}, 0.7f, 0.08f}});
+    if (animation == "rod")  // a bolt comes down from above onto the head
+        return staged({{hitSpark(), {0.2f, 3.6f}, 0.6f},
+                       {hitSpark(), {-0.2f, 2.7f}, 0.7f, 0.03f},
+                       {hitSpark(), {0.2f, 1.8f}, 0.8f, 0.06f},
+                       {hitSpark(), {-0.1f, 0.9f}, 0.9f, 0.09f},
+                       {hitSpark(), {}, 1.5f, 0.12f},
+                       {pop(kVolt), {}, 2, 0.12f}});
+    return {};
+}
+
+/// How the body moves over a melee special, by its progress: the plain swing unless it says otherwise.
+struct Step {
+    Curve curve;
+    float amount;
+};
+std::optional<Step> meleeStepOf(std::string_view animation) {
+    if (animation == "trowel") return Step{{{0, 0}, {0.14f, 0.9f}, {0.26f, 0.8f}, {0.5f, 1}, {0.71f, 1}, {1, 0}}, 5.4f};
+    if (animation == "taser") return Step{{{0, 0}, {0.43f, 1}, {0.79f, 1}, {1, 0}}, 5.2f};
+    // The prod is long, so its holder stops short.
+    if (animation == "prod") return Step{{{0, 0}, {0.21f, -0.05f}, {0.5f, 1}, {0.71f, 1}, {1, 0}}, 4.2f};
+    // The sky does the work.
+    if (animation == "rod") return Step{{{0, 0}, {1, 0}}, 0};
+    return std::nullopt;
+}
+
 constexpr int kEarthquakeGenerator = 10, kPotion = 5;
 
 /// The potion's drinker, changed for one charge into a bigger duck of its element's colour and hat.
@@ -181,6 +307,13 @@ ExtraAnimation extrasOf(const Items::Weapon& weapon) {
         extras.specialSameAsNormal = false;
         extras.specialCurve = {{0, 0}, {1, 0}};
         extras.specialHitFXInfo = {{8, 0.2f}, impactOf(Element::earth, kQuakeScale)};
+    } else if (Template impact = meleeImpactOf(weapon.animationName)) {
+        extras.specialHitFXInfo.hitFX = std::move(impact);
+        if (const std::optional<Step> step = meleeStepOf(weapon.animationName)) {
+            extras.specialSameAsNormal = false;
+            extras.specialCurve = step->curve;
+            extras.specialAmount = step->amount;
+        }
     }
     if (weapon.itemId == kPotion) {
         extras.specialSameAsNormal = false;
