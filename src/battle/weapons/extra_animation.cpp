@@ -165,10 +165,62 @@ Template staged(std::vector<Piece> pieces) {
     return {"special impact", [pieces = std::move(pieces)](Object& effect) { effect.with<Staged>(pieces); }};
 }
 
+const Color kVolt = Color::hex(0xffe14d);
+
+/// Forked sparks of current that jump about the point of the blow, each flicking to a new place and angle.
+class Crackle : public Behaviour {
+public:
+    Crackle(float seconds, float reach) : seconds_(seconds), reach_(reach) {}
+
+    void start() override {
+        for (int i = 0; i < kSparks; ++i) {
+            Ref<Object> arc = object().add("arc").with<Sprite>(Image("fx/spark"), kVolt);
+            sparks_.push_back(arc);
+        }
+        jump();
+    }
+
+    void update() override {
+        age_ += Time::deltaTime();
+        if (age_ > seconds_) {
+            object().destroy();
+            return;
+        }
+        if ((sinceJump_ += Time::deltaTime()) >= kJumpSeconds) jump();
+    }
+
+private:
+    static constexpr int kSparks = 4;
+    static constexpr float kJumpSeconds = 0.045f;
+
+    void jump() {
+        sinceJump_ = 0;
+        // A fixed walk round the places, so that no two jumps look alike and no dice are thrown.
+        static constexpr Vec2 kPlaces[] = {{0.5f, 0.3f},  {-0.4f, 0.5f}, {0.1f, -0.6f}, {-0.5f, -0.2f}, {0.6f, -0.3f},
+                                           {-0.1f, 0.7f}, {0.3f, 0.6f},  {-0.6f, 0.1f}, {0.2f, -0.2f}};
+        for (int i = 0; i < kSparks; ++i) {
+            const int at = (jumps_ * 2 + i * 3) % static_cast<int>(std::size(kPlaces));
+            Object& spark = *sparks_[i];
+            spark.setLocalPosition({kPlaces[at] * reach_, -0.1f});
+            spark.setLocalAngles({0, 0, static_cast<float>((jumps_ * 67 + i * 110) % 360)});
+            const float size = 0.6f + 0.15f * static_cast<float>((jumps_ + i) % 3);
+            spark.setLocalScale({size, size, 1});
+        }
+        ++jumps_;
+    }
+
+    float seconds_, reach_, age_ = 0, sinceJump_ = 0;
+    int jumps_ = 0;
+    std::vector<Ref<Object>> sparks_;
+};
+
+Template crackle(float seconds, float reach = 1) {
+    return {"crackle", [seconds, reach](Object& effect) { effect.with<Crackle>(seconds, reach); }};
+}
+
 /// From the point of the blow on the face down to the other duck's feet.
 constexpr Vec2 kFeet{1, -kFace.y};
-const Color kSoil = Color::hex(0x8a5a34), kDust = Color::hex(0xcdb48e), kRain = Color::hex(0x62c8ff),
-            kVolt = Color::hex(0xffe14d);
+const Color kSoil = Color::hex(0x8a5a34), kDust = Color::hex(0xcdb48e), kRain = Color::hex(0x62c8ff);
 
 /// The impact of each weapon that is swung up close. Each has a clip "attk_<animation>_special" with its own motion,
 /// and lands at the same moment as the plain swing.
@@ -204,19 +256,24 @@ Template meleeImpactOf(std::string_view animation) {
                        {hitSpark(), {}, 0.9f}});
     if (animation == "taser")  // the current crackles for a moment
         return staged({{hitSpark(), {}, 1.1f},
+                       {crackle(0.4f), {}, 1.3f},
                        {pop(kVolt), {}, 1.8f},
                        {hitSpark(), {0.35f, 0.45f}, 0.7f, 0.06f},
                        {hitSpark(), {-0.3f, -0.35f}, 0.7f, 0.12f},
                        {pop(kVolt), {0.2f, -0.1f}, 1.3f, 0.12f},
                        {hitSpark(), {0.3f, -0.5f}, 0.6f, 0.18f}});
     if (animation == "prod")  // one big jolt at the tip
-        return staged({{pop(kVolt), {}, 2.2f}, {hitSpark(), {}, 1.6f}, {hitSpark(), {0.4f, 0.5f}, 0.7f, 0.08f}});
+        return staged({{pop(kVolt), {}, 2.2f},
+                       {hitSpark(), {}, 1.6f},
+                       {crackle(0.2f, 1.4f), {}, 1.6f},
+                       {hitSpark(), {0.4f, 0.5f}, 0.7f, 0.08f}});
     if (animation == "rod")  // a bolt comes down from above onto the head
         return staged({{hitSpark(), {0.2f, 3.6f}, 0.6f},
                        {hitSpark(), {-0.2f, 2.7f}, 0.7f, 0.03f},
                        {hitSpark(), {0.2f, 1.8f}, 0.8f, 0.06f},
                        {hitSpark(), {-0.1f, 0.9f}, 0.9f, 0.09f},
                        {hitSpark(), {}, 1.5f, 0.12f},
+                       {crackle(0.3f), {}, 1.4f, 0.12f},
                        {pop(kVolt), {}, 2, 0.12f}});
     return {};
 }
