@@ -28,4 +28,15 @@ Vec2 Random::insideUnitCircle() {
     return Vec2::fromAngle(range(0, 360)) * radius;
 }
 
+float Random::hashed(int slot, int draw) {
+    // Two odd multipliers spread the pair, and xor-shift rounds mix every bit into the top 24.
+    auto h = static_cast<std::uint32_t>(slot) * 0x9e3779b1u + static_cast<std::uint32_t>(draw) * 0x85ebca77u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    h *= 0x297a2d39u;
+    h ^= h >> 15;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
 }  // namespace mire

@@ -47,6 +47,9 @@ decltype(auto) pick(List&& list) {
     return stream().pick(list);
 }
 Vec2 insideUnitCircle();
+/// From 0 up to 1, the same for the same two numbers whatever else has been drawn: for scenery that must look the
+/// same at every visit, such as the `draw`th prop of the `slot`th piece of ground.
+float hashed(int slot, int draw);
 
 }  // namespace Random
 }  // namespace mire

@@ -9,6 +9,7 @@
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/sprite.h"
+#include "engine/random.h"
 #include "shell/behaviours/path_terrain.h"
 
 namespace mire {
@@ -45,16 +46,7 @@ constexpr PropKind kProps[] = {{"games/desert_speed/stone", 0.22f, false},
                                {"games/desert_speed/cactus", 0.16f, true},
                                {"games/desert_speed/bone", 0.16f, false}};
 
-/// The same number in 0 to 1 for the same slot and draw, so a segment that comes back looks as it did.
-float draw(int slot, int index) {
-    auto h = static_cast<std::uint32_t>(slot) * 0x9e3779b1u + static_cast<std::uint32_t>(index) * 0x85ebca77u;
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    h *= 0x297a2d39u;
-    h ^= h >> 15;
-    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
-}
+float draw(int slot, int index) { return Random::hashed(slot, index); }
 
 float slopeAt(float x) {
     constexpr float kStep = 0.05f;

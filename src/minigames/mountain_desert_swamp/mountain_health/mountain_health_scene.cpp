@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "look/duck.h"
 #include "minigames/common/pieces.h"
@@ -119,14 +120,7 @@ std::vector<Vec2> layCourse(float& finishX) {
 
 float snowDepthAt(float x) { return kSnowDepth + kSnowScallop * std::abs(std::sin(x * 1.9f)); }
 
-/// The same number in 0 to 1 for the same index and draw.
-float pick(int index, int draw) {
-    auto h = static_cast<std::uint32_t>(index) * 0x9e3779b1u + static_cast<std::uint32_t>(draw) * 0x85ebca77u;
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
-}
+float pick(int index, int draw) { return Random::hashed(index, draw); }
 
 /// One stretch of ground: rock under a cap of snow, outlined in ink, and solid along its top.
 void addGroundChunk(Object& parent, std::span<const Vec2> points) {

@@ -9,6 +9,7 @@
 #include "engine/draw/trail.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "look/duck.h"
 #include "minigames/common/pieces.h"
@@ -53,14 +54,7 @@ constexpr const char* kMarks[] = {"games/mountain_speed/stones", "games/mountain
 
 float snowDepthAt(float x) { return kSnowDepth + kSnowScallop * std::abs(std::sin(x * 0.8f)); }
 
-/// The same number in 0 to 1 for the same index and draw.
-float pick(int index, int draw) {
-    auto h = static_cast<std::uint32_t>(index) * 0x9e3779b1u + static_cast<std::uint32_t>(draw) * 0x85ebca77u;
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
-}
+float pick(int index, int draw) { return Random::hashed(index, draw); }
 
 /// The floor's cap of snow: white over a band of shade, with a scalloped lower edge in ink.
 void addSnowCap(Object& piece, const std::vector<Vec2>& edge) {
