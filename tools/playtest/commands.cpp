@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/parse.h"
+#include "playtest/campaign.h"
 #include "playtest/game_hooks.h"
 #include "playtest/playtest.h"
 #include "playtest/reports.h"
@@ -126,6 +127,7 @@ constexpr Command<std::string> kQuestions[] = {
     {"import", [](Playtest&, Words& words) { return GameHooks::importCode(words.text()); }},
     {"band", [](Playtest& playtest, Words& words) { return bandReport(playtest, words.name()); }},
     {"bench", [](Playtest& playtest, Words& words) { return benchReport(playtest, words.seconds()); }},
+    {"campaign", [](Playtest& playtest, Words&) { return playCampaign(playtest); }},
 };
 
 }  // namespace

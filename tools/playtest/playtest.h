@@ -31,7 +31,12 @@ public:
 
     Player& player;
 
-    void step() { engine_.step(); }
+    void step() {
+        engine_.step();
+        if (watcher) watcher();
+    }
+    /// Looks at the game after every step, if set.
+    Stepper watcher;
     void wait(float seconds, const Stepper& stepper = {});
     /// Steps until the game has seen all that the player did, and a scene that it asked for has begun.
     void settle();

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The whole game, played from an empty store by input alone: each run of playtest plays to the next stop on the road
+# and quits, and the next loads the save, until the ending has been seen. Prints what the road took and paid.
+set -euo pipefail
+playtest=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+readonly most_runs=20
+for ((run = 1; run <= most_runs; ++run)); do
+    if ! "$playtest" --data-dir "$work/store" <<< campaign > "$work/answer" 2> "$work/problems"; then
+        cat "$work/problems" >&2
+        fail "run $run stopped short: $(tail -1 "$work/answer" 2>/dev/null)"
+    fi
+    jq -c . "$work/answer" >> "$work/stops" || fail "run $run gave no report"
+    jq -r '"\(.world): \(.stop), \(.seconds / 60 | floor) min"' "$work/answer"
+    [[ $(jq .finished "$work/answer") == true ]] && break
+done
+last=$(tail -1 "$work/stops")
+[[ $(jq .finished <<< "$last") == true ]] || fail "the road was not finished in $most_runs runs"
+
+# The end state, and that the program was quit and started again in every world.
+played=$(jq -s '[.[].trained[]] | unique | length' "$work/stops")
+((played == 25)) || fail "only $played of the 25 games were trained"
+jq -e '.quests == 5 and .abilities == 4 and .tournaments == 5 and .levels == [100, 100, 100, 100, 100]' \
+    <<< "$last" > /dev/null || fail "the end state is short: $last"
+jq -se '[.[].seen[]] | index("ending") != null' "$work/stops" > /dev/null || fail "the ending was never seen"
+quit_in=$(jq -rs '[.[].world] | unique | length' "$work/stops")
+((quit_in == 6)) || fail "the game was quit in only $quit_in worlds"
+
+# The report.
+jq -rs '
+    def sum(f): map(f | to_entries[]) | group_by(.key) | map({(.[0].key): (map(.value) | add)}) | add // {};
+    (map(.seconds) | add) as $seconds
+    | (sum(.earned)) as $earned | (sum(.spent)) as $spent
+    | ([.[].bought[]]) as $bought | ([.[].grinding[]]) as $grinding | ([.[].lost[]]) as $lost
+    | "game time: \($seconds / 360 | round / 10) hours in \(length) runs",
+      "coins earned: \($earned | add // 0) \($earned)",
+      "coins needed: \($spent | add // 0) \($spent), left at the end: \(last.coins)",
+      "bought: \($bought | map("\(.item)\(if .upgrade then " to \(.upgrade)" else "" end) \(.coins) (\(.in))") | join(", "))",
+      "grinding: \(if $grinding == [] then "none" else $grinding | map("\(.minutes) min of \(.game) for \(.for)") | join(", ") end)",
+      "fights lost: \(if $lost == [] then "none" else $lost | map(.who) | join(", ") end)"
+' "$work/stops"
