@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole game, played from an empty store by input alone: each run of playtest plays to the next stop on the road
-# and quits, and the next loads the save, until the ending has been seen. Prints what the road took and paid.
+# and quits, and the next loads the save, until the ending has been seen. Prints what the road took and paid; with
+# CAMPAIGN_LOG set, keeps each stop's report there.
 set -euo pipefail
 playtest=$(realpath "$1")
 work=$(mktemp -d)
@@ -19,6 +20,8 @@ for ((run = 1; run <= most_runs; ++run)); do
     jq -r '"\(.world): \(.stop), \(.seconds / 60 | floor) min"' "$work/answer"
     [[ $(jq .finished "$work/answer") == true ]] && break
 done
+# Every stop's report, one a line, where CAMPAIGN_LOG says.
+[[ -n ${CAMPAIGN_LOG:-} ]] && cp "$work/stops" "$CAMPAIGN_LOG"
 last=$(tail -1 "$work/stops")
 [[ $(jq .finished <<< "$last") == true ]] || fail "the road was not finished in $most_runs runs"
 
@@ -42,5 +45,15 @@ jq -rs '
       "coins needed: \($spent | add // 0) \($spent), left at the end: \(last.coins)",
       "bought: \($bought | map("\(.item)\(if .upgrade then " to \(.upgrade)" else "" end) \(.coins) (\(.in))") | join(", "))",
       "grinding: \(if $grinding == [] then "none" else $grinding | map("\(.minutes) min of \(.game) for \(.for)") | join(", ") end)",
-      "fights lost: \(if $lost == [] then "none" else $lost | map(.who) | join(", ") end)"
+      "fights lost: \(if $lost == [] then "none" else $lost | map(.who) | join(", ") end)",
+      "world      earned  spent  at the shop  its best  closest fight (hit points left)",
+      ([.[].worlds | to_entries[]] | group_by(.key) | map({world: .[0].key,
+          earned: (map(.value.earned // 0) | add), spent: (map(.value.spent // 0) | add),
+          atTheShop: (map(.value.atTheShop // empty) | first), best: (map(.value.shopsBest // empty) | first)}))
+        as $worlds
+      | ([.[].fights[]]) as $fights
+      | ("Farm", "Forest", "Mountains", "Desert", "Swamp", "City") as $name
+      | ($worlds[] | select(.world == $name)) as $w
+      | ($fights | map(select(.world == $name and .won)) | min_by(.left)) as $closest
+      | "\($name | .+ "          " | .[:10]) \($w.earned | tostring | .+ "      " | .[:7]) \($w.spent | tostring | .+ "      " | .[:6]) \($w.atTheShop | tostring | .+ "           " | .[:12]) \($w.best | tostring | .+ "        " | .[:9]) \(if $closest then "\($closest.left)% against \($closest.who)" else "-" end)"
 ' "$work/stops"

@@ -129,6 +129,19 @@ int bestOwned(Types type) {
     return best;
 }
 
+/// What the shop's dearest weapon, hat and costume cost together.
+int shopsBest(Worlds world) {
+    std::map<Types, int> dearest;
+    for (const auto& shelf : shopStock().at(static_cast<std::size_t>(worldNumber(world))).shelves) {
+        for (const Items::Key& key : shelf) {
+            dearest[key.type] = std::max(dearest[key.type], Items::GetItemFromIDAndType(key.id, key.type)->cost);
+        }
+    }
+    int sum = 0;
+    for (const auto& [type, cost] : dearest) sum += cost;
+    return sum;
+}
+
 // ---- The book: what this stretch of play took and paid
 
 struct Book {
@@ -136,17 +149,20 @@ struct Book {
     int coins = PlayerInfo::coins;
     std::map<std::string, int> earned, spent;
     Json bought = Json::array(), grinding = Json::array(), lost = Json::array();
-    Json seen = Json::array();
+    Json seen = Json::array(), fights = Json::array(), worlds = Json::object();
     std::set<std::string> played;
 
-    /// Sorts every change of the purse by where the duck is.
+    /// Sorts every change of the purse by what the duck is doing, and by world.
     void watch() {
         const int change = PlayerInfo::coins - std::exchange(coins, PlayerInfo::coins);
         if (change == 0) return;
         const std::string& where = scene().name();
         const bool training = TrainingGame::worldIn(where) || where == "RadiZozider";
-        std::string source = training ? "training" : where == "Battle" ? "battles" : where;
+        const std::string source = training ? "training" : where == "Battle" ? "battles" : where;
         (change > 0 ? earned[source] : spent[source]) += std::abs(change);
+        Json& world = worlds[WorldMap::get().areaOf(Globals::currentWorld).name];
+        const char* way = change > 0 ? "earned" : "spent";
+        world[way] = (world.contains(way) ? world[way].get<int>() : 0) + std::abs(change);
     }
 };
 
@@ -217,7 +233,7 @@ private:
     // -- people
 
     bool talkTo(Worlds world, const char* name);
-    bool fight();
+    bool fight(const std::string& who);
     bool challenge(Worlds world, const char* name);
     bool mallardQuest();
 
@@ -348,12 +364,22 @@ bool Campaign::talkTo(Worlds world, const char* name) {
     return waitFor(talking, 2) && (wait(0.6f), true);
 }
 
-bool Campaign::fight() {
+/// From the card's button to the knock-out, with the bot tapping the circle. True for a win.
+bool Campaign::fight(const std::string& who) {
     until("Battle");
     press("fight");
+    const double start = Time::unscaledTime();
     playtest_.runBot(300);
     if (!GameHooks::hasEnded()) fail("a battle did not end");
-    const bool won = Camera::main().object().get<BattleControl>().duck[BattleControl::player]->enemyDead;
+    const BattleControl& battle = Camera::main().object().get<BattleControl>();
+    const bool won = battle.duck[BattleControl::player]->enemyDead;
+    // Each duck keeps the other's hit points.
+    const float left = battle.duck[BattleControl::enemy]->enemyHp / battle.HP[BattleControl::player];
+    book_.fights.push_back({{"who", who},
+                            {"world", worldName(Globals::currentWorld)},
+                            {"won", won},
+                            {"left", std::round(100 * std::max(0.f, left))},
+                            {"seconds", std::round(Time::unscaledTime() - start)}});
     if (!waitFor([] { return Transition::currentlyTransitioning; }, 10)) fail("the KO screen led nowhere");
     return won;
 }
@@ -368,7 +394,7 @@ bool Campaign::challenge(Worlds world, const char* name) {
         }
         if (!sees("battle")) fail(std::string(name) + " offers no battle");
         press("battle");
-        const bool won = fight();
+        const bool won = fight(name);
         backOnTheMap();
         if (won) return true;
         book_.lost.push_back({{"who", name}, {"level", member.averageLevel}, {"duck", Levels::GetTotalLevel() / 5}});
@@ -401,7 +427,7 @@ bool Campaign::mallardQuest() {
             if (!talkTo(kDesert, "mallard")) fail("cannot reach the mallard");
             press("battle");
             bool won = true;
-            for (std::size_t round = 0; won && round < mallardRun().size(); ++round) won = fight();
+            for (std::size_t round = 0; won && round < mallardRun().size(); ++round) won = fight("mallard's gang");
             backOnTheMap();
             if (!won) {
                 book_.lost.push_back({{"who", "mallard's gang"}, {"duck", Levels::GetTotalLevel() / 5}});
@@ -422,7 +448,7 @@ bool Campaign::mallardQuest() {
     for (int attempt = 0; attempt < 3 && progressOf(NpcId::kPolice) < Story::kPoliceBeaten; ++attempt) {
         if (!talkTo(kDesert, "officer")) fail("cannot reach the officer");
         press("battle");
-        const bool won = fight();
+        const bool won = fight("officer");
         backOnTheMap();
         if (!won) {
             book_.lost.push_back({{"who", "officer"}, {"duck", Levels::GetTotalLevel() / 5}});
@@ -490,6 +516,9 @@ void Campaign::doQuests(Worlds world) {
 
 /// Buys the best of each kind that the shop has, where it beats what the duck owns and the purse allows it.
 void Campaign::shop(Worlds world) {
+    Json& visit = book_.worlds[worldName(world)];
+    if (!visit.contains("atTheShop")) visit["atTheShop"] = PlayerInfo::coins;
+    visit["shopsBest"] = shopsBest(world);
     std::vector<const Items::Key*> wanted;
     int purse = PlayerInfo::coins - 5 * (worldNumber(world) + 1);
     for (const Types type : kGear) {
@@ -604,7 +633,7 @@ void Campaign::winTournament(Worlds world) {
         press("enter");
         if (!waitFor([] { return Transition::currentlyTransitioning; }, 2)) fail("the desk turned the duck away");
         bool won = true;
-        for (int round = 0; won && round < 3; ++round) won = fight();
+        for (int round = 0; won && round < 3; ++round) won = fight(worldName(world) + " tournament");
         if (won && world == Worlds::CITY) {
             until("EndCutscene");
             book_.seen.push_back("ending");
@@ -706,6 +735,8 @@ Json Campaign::report() const {
             {"grinding", book_.grinding},
             {"lost", book_.lost},
             {"seen", book_.seen},
+            {"fights", book_.fights},
+            {"worlds", book_.worlds},
             {"coins", PlayerInfo::coins},
             {"levels", levels},
             {"trained", book_.played},
