@@ -45,7 +45,7 @@ TEST(Cast, AMistakeInTheTableIsRefused) {
         {"role = \"rambler\"", "role = \"builder\"", "does not fit"},
         {"role = \"rambler\"", "role = \"bystander\"", "no long talk"},
         {"role = \"bystander\"", "role = \"guide\"", "missing from the texts"},
-        {"coins = 20\n", "", "either a prize or coins"},
+        {"coins = 10\n", "", "either a prize or coins"},
     };
     const std::string table = Assets::read("tables/npcs.toml");
     for (const auto& mistake : mistakes) {

@@ -79,7 +79,7 @@ TEST_F(NpcTest, AChallengerTurnsFillsTheHandOffWithCopiesAndIsReopenedByATap) {
     standAt(kThere + kDown);
     EXPECT_FALSE(Battle::enemyHat);
     EXPECT_FALSE(OverworldGlobals::currentPrize);
-    EXPECT_EQ(OverworldGlobals::currentCoinPrize, 20);
+    EXPECT_EQ(OverworldGlobals::currentCoinPrize, findCastMember("pip")->coins);
     click("battle");
     EXPECT_EQ(OverworldGlobals::currentNPCBattle, npc("pip").id);
 }

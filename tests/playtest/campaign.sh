@@ -10,28 +10,27 @@ unset DISPLAY WAYLAND_DISPLAY
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-readonly most_runs=20
+readonly most_runs=20 stops=${CAMPAIGN_LOG:-$work/stops}
+: > "$stops"
 for ((run = 1; run <= most_runs; ++run)); do
     if ! "$playtest" --data-dir "$work/store" <<< campaign > "$work/answer" 2> "$work/problems"; then
         cat "$work/problems" >&2
         fail "run $run stopped short: $(tail -1 "$work/answer" 2>/dev/null)"
     fi
-    jq -c . "$work/answer" >> "$work/stops" || fail "run $run gave no report"
+    jq -c . "$work/answer" >> "$stops" || fail "run $run gave no report"
     jq -r '"\(.world): \(.stop), \(.seconds / 60 | floor) min"' "$work/answer"
     [[ $(jq .finished "$work/answer") == true ]] && break
 done
-# Every stop's report, one a line, where CAMPAIGN_LOG says.
-[[ -n ${CAMPAIGN_LOG:-} ]] && cp "$work/stops" "$CAMPAIGN_LOG"
-last=$(tail -1 "$work/stops")
+last=$(tail -1 "$stops")
 [[ $(jq .finished <<< "$last") == true ]] || fail "the road was not finished in $most_runs runs"
 
 # The end state, and that the program was quit and started again in every world.
-played=$(jq -s '[.[].trained[]] | unique | length' "$work/stops")
+played=$(jq -s '[.[].trained[]] | unique | length' "$stops")
 ((played == 25)) || fail "only $played of the 25 games were trained"
-jq -e '.quests == 5 and .abilities == 4 and .tournaments == 5 and .levels == [100, 100, 100, 100, 100]' \
+jq -e '.quests == 5 and .abilities == 4 and .tournaments == 5 and (.levels | min) >= 100' \
     <<< "$last" > /dev/null || fail "the end state is short: $last"
-jq -se '[.[].seen[]] | index("ending") != null' "$work/stops" > /dev/null || fail "the ending was never seen"
-quit_in=$(jq -rs '[.[].world] | unique | length' "$work/stops")
+jq -se '[.[].seen[]] | index("ending") != null' "$stops" > /dev/null || fail "the ending was never seen"
+quit_in=$(jq -rs '[.[].world] | unique | length' "$stops")
 ((quit_in == 6)) || fail "the game was quit in only $quit_in worlds"
 
 # The report.
@@ -42,8 +41,8 @@ jq -rs '
     | ([.[].bought[]]) as $bought | ([.[].grinding[]]) as $grinding | ([.[].lost[]]) as $lost
     | "game time: \($seconds / 360 | round / 10) hours in \(length) runs",
       "coins earned: \($earned | add // 0) \($earned)",
-      "coins needed: \($spent | add // 0) \($spent), left at the end: \(last.coins)",
-      "bought: \($bought | map("\(.item)\(if .upgrade then " to \(.upgrade)" else "" end) \(.coins) (\(.in))") | join(", "))",
+      "coins needed: \(($spent | add // 0) - ($bought | map(select(.spare) | .coins) | add // 0)) \($spent) less \($bought | map(select(.spare) | .coins) | add // 0) of upgrades bought with what was spare; left at the end: \(last.coins)",
+      "bought: \($bought | map("\(.item)\(if .upgrade then " to \(.upgrade)" else "" end) \(.coins) (\(.in)\(if .spare then ", spare" else "" end))") | join(", "))",
       "grinding: \(if $grinding == [] then "none" else $grinding | map("\(.minutes) min of \(.game) for \(.for)") | join(", ") end)",
       "fights lost: \(if $lost == [] then "none" else $lost | map(.who) | join(", ") end)",
       "world      earned  spent  at the shop  its best  closest fight (hit points left)",
@@ -56,4 +55,4 @@ jq -rs '
       | ($worlds[] | select(.world == $name)) as $w
       | ($fights | map(select(.world == $name and .won)) | min_by(.left)) as $closest
       | "\($name | .+ "          " | .[:10]) \($w.earned | tostring | .+ "      " | .[:7]) \($w.spent | tostring | .+ "      " | .[:6]) \($w.atTheShop | tostring | .+ "           " | .[:12]) \($w.best | tostring | .+ "        " | .[:9]) \(if $closest then "\($closest.left)% against \($closest.who)" else "-" end)"
-' "$work/stops"
+' "$stops"

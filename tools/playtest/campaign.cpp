@@ -65,6 +65,8 @@ constexpr std::array kSkillButtons{"Power", "Speed", "Defence", "Health", "Speci
 constexpr std::array kTeachers{"jumpScout", "climbScout", "flyScout", "swimScout"};
 
 int worldNumber(Worlds world) { return static_cast<int>(world); }
+/// The tournament desk's, as it shows it.
+int fee(Worlds world) { return 5 * (static_cast<int>(world) + 1); }
 Worlds nextWorld(Worlds world) { return static_cast<Worlds>(worldNumber(world) + 1); }
 const Leg& legOf(Worlds world) { return kRoad.at(static_cast<std::size_t>(worldNumber(world))); }
 std::string worldName(Worlds world) { return WorldMap::get().areaOf(world).name; }
@@ -87,12 +89,20 @@ float weaponScore(const Items::Weapon& weapon) {
            kShareOfSpecials * (at(weapon.specialDamage) + at(weapon.specialElementalDamage));
 }
 
+/// The element of the weapon that the next opponent wields, as its card shows it; none between fights.
+Items::Element dressedAgainst = Items::Element::none;
+
 float armourScore(const Items::Armour& armour) {
     const auto at = [&](float stat) { return armour.GetUpgradedStat(stat); };
+    const std::map<Items::Element, float> protection{{Items::Element::fire, at(armour.fireProtection)},
+                                                     {Items::Element::water, at(armour.waterProtection)},
+                                                     {Items::Element::earth, at(armour.earthProtection)},
+                                                     {Items::Element::electricity, at(armour.electricityProtection)}};
+    if (dressedAgainst != Items::Element::none) return at(armour.baseProtection) + protection.at(dressedAgainst);
     constexpr float kShareOfElements = 0.25f;
-    return at(armour.baseProtection) +
-           kShareOfElements * (at(armour.fireProtection) + at(armour.waterProtection) + at(armour.earthProtection) +
-                               at(armour.electricityProtection));
+    float elements = 0;
+    for (const auto& [element, share] : protection) elements += share;
+    return at(armour.baseProtection) + kShareOfElements * elements;
 }
 
 float scoreOf(int id, Types type) {
@@ -243,7 +253,12 @@ private:
     void leave();
     void shop(Worlds world);
     void equipBest();
-    bool upgradeSomething(int keep);
+    /// Wears what best keeps off the element of that weapon, as a player who has read the opponent's card would.
+    void dressFor(int weaponId) {
+        dressedAgainst = weaponId > 0 ? Items::getWeapon(weaponId)->element : Items::Element::none;
+        equipBest();
+    }
+    bool upgradeSomething(int keep, bool spare = false);
     bool openSlotOf(int id, Types type);
 
     Json report() const;
@@ -334,6 +349,7 @@ void Campaign::grindCoins(const std::string& reason) {
     const int coins = PlayerInfo::coins;
     enter(Walker::doorOf(Globals::currentWorld, dojo), dojo);
     press(city ? game : kSkillButtons[0]);
+    if (city) press("play");
     constexpr int kRuns = 4;
     for (int run = 1; run <= kRuns; ++run) {
         until(game);
@@ -358,10 +374,18 @@ bool Campaign::talkTo(Worlds world, const char* name) {
         const Ref<Object> person = scene().findNamed(name);
         return person && person->get<NPC>().showingMessage && CameraLinks::get().bigSpeechBubble->isOpen();
     };
-    Cell at = Walker::placeOf(world, name);
-    if (const CastMember* member = findCastMember(name); member && member->cave) at = at + kDown;
-    if (!walker_.walkTo(at, 150, talking)) return false;
-    return waitFor(talking, 2) && (wait(0.6f), true);
+    const Cell at = Walker::placeOf(world, name);
+    for (int approach = 0; approach < 3; ++approach) {
+        if (walker_.walkTo(at, 150, talking) && waitFor(talking, 1)) {
+            wait(0.6f);
+            return true;
+        }
+        // One who has had its say, and was waved away or fought, speaks again to a duck that steps off and back.
+        const Ref<Object> person = scene().findNamed(name);
+        if (!person || !person->get<NPC>().showingMessage) return false;
+        walker_.walkNear(Cell::at(Walker::duckAt()) + kDown + kDown, 0.3f, 10);
+    }
+    return false;
 }
 
 /// From the card's button to the knock-out, with the bot tapping the circle. True for a win.
@@ -387,6 +411,7 @@ bool Campaign::fight(const std::string& who) {
 /// Beats somebody, upgrading once after a loss.
 bool Campaign::challenge(Worlds world, const char* name) {
     const CastMember& member = *findCastMember(name);
+    dressFor(member.weaponId);
     for (int attempt = 0; attempt < 2 && progressOf(member.id) == 0; ++attempt) {
         if (!talkTo(world, name)) {
             book_.lost.push_back({{"who", name}, {"why", "out of reach"}});
@@ -412,8 +437,11 @@ void Campaign::fightChallengers(Worlds world) {
 void Campaign::pickUpFinds(Worlds world) {
     for (const char* word : legOf(world).finds) {
         const Items::Key& key = *Items::findKey(word);
-        if (Inventory::Contains(key.id, key.type)) continue;
-        pickUp(Walker::placeOf(world, word));
+        const Cell at = Walker::placeOf(world, word);
+        // Some are a swimmer's secret, for later.
+        if (Inventory::Contains(key.id, key.type) || !Walker::walkableFrom(Cell::at(Walker::duckAt())).contains(at))
+            continue;
+        pickUp(at);
     }
 }
 
@@ -423,6 +451,7 @@ bool Campaign::mallardQuest() {
     if (progressOf(NpcId::kMallard) == 0) {
         if (!talkTo(kDesert, "witness")) fail("cannot reach the witness");
         walker_.closeWhatIsOpen();
+        dressFor(mallardRun().back().weaponId);
         for (int attempt = 0; attempt < 4 && progressOf(NpcId::kMallard) == 0; ++attempt) {
             if (!talkTo(kDesert, "mallard")) fail("cannot reach the mallard");
             press("battle");
@@ -434,7 +463,9 @@ bool Campaign::mallardQuest() {
                 if (!upgradeSomething(0)) grindCoins("the mallard's gang");
             }
         }
-        if (progressOf(NpcId::kMallard) == 0) fail("the mallard's gang cannot be beaten");
+        if (progressOf(NpcId::kMallard) == 0)
+            fail("the mallard's gang cannot be beaten: " + book_.fights.dump() + book_.bought.dump() +
+                 book_.grinding.dump());
     }
     if (progressOf(NpcId::kPolice) == 0) {
         walker_.walkTo(Walker::placeOf(kDesert, "officer"), 150);
@@ -445,6 +476,7 @@ bool Campaign::mallardQuest() {
         if (!talkTo(kDesert, "mallard")) fail("cannot reach the mallard for the loot");
         walker_.closeWhatIsOpen();
     }
+    dressFor(findCastMember("officer")->weaponId);
     for (int attempt = 0; attempt < 3 && progressOf(NpcId::kPolice) < Story::kPoliceBeaten; ++attempt) {
         if (!talkTo(kDesert, "officer")) fail("cannot reach the officer");
         press("battle");
@@ -520,7 +552,7 @@ void Campaign::shop(Worlds world) {
     if (!visit.contains("atTheShop")) visit["atTheShop"] = PlayerInfo::coins;
     visit["shopsBest"] = shopsBest(world);
     std::vector<const Items::Key*> wanted;
-    int purse = PlayerInfo::coins - 5 * (worldNumber(world) + 1);
+    int purse = PlayerInfo::coins - fee(world);
     for (const Types type : kGear) {
         const Items::Key* best = nullptr;
         float bestScore = scoreOf(bestOwned(type), type);
@@ -593,7 +625,7 @@ void Campaign::equipBest() {
 
 /// Raises a piece of what the duck wears or wields by a level, the piece that gains most for its price, keeping `keep`
 /// coins. False if none can be afforded.
-bool Campaign::upgradeSomething(int keep) {
+bool Campaign::upgradeSomething(int keep, bool spare) {
     equipBest();
     Types bestType{};
     float bestGain = 0;
@@ -620,7 +652,8 @@ bool Campaign::upgradeSomething(int keep) {
     book_.bought.push_back({{"item", Items::findKey(id, bestType)->word},
                             {"upgrade", level + 1},
                             {"coins", cost},
-                            {"in", worldName(Globals::currentWorld)}});
+                            {"in", worldName(Globals::currentWorld)},
+                            {"spare", spare}});
     return true;
 }
 
@@ -628,6 +661,8 @@ bool Campaign::upgradeSomething(int keep) {
 
 void Campaign::winTournament(Worlds world) {
     constexpr int kMostTries = 8;
+    const auto& entrants = std::ranges::find(allTournaments(), world, &Tournament::world)->battles;
+    dressFor(entrants.back().weaponId);
     for (int attempt = 0; attempt < kMostTries && !tournamentWon(world); ++attempt) {
         enter(Walker::doorOf(world, "Tournament"), "Tournament");
         press("enter");
@@ -643,7 +678,7 @@ void Campaign::winTournament(Worlds world) {
         backOnTheMap();
         if (won) break;
         book_.lost.push_back({{"who", worldName(world) + " tournament"}, {"duck", Levels::GetTotalLevel() / 5}});
-        while (upgradeSomething(5 * (worldNumber(world) + 1))) {
+        while (upgradeSomething(fee(world))) {
         }
         if (!upgradeSomething(0)) grindCoins(worldName(world) + " tournament");
     }
@@ -685,13 +720,19 @@ void Campaign::goOn(Worlds world) {
 }
 
 void Campaign::playLeg(Worlds world) {
+    dressedAgainst = Items::Element::none;
     pickUpFinds(world);
     shop(world);
     equipBest();
     doQuests(world);
     fightChallengers(world);
+    dressedAgainst = Items::Element::none;
     shop(world);
     equipBest();
+    // What is left over, beyond the next world's best and its fee, goes into the gear.
+    const int keep = world == Worlds::CITY ? fee(world) : shopsBest(nextWorld(world)) + fee(nextWorld(world));
+    while (upgradeSomething(keep, /*spare=*/true)) {
+    }
     if (world != Worlds::FARM) {
         winTournament(world);
         learnFromTeacher(world);
