@@ -2,6 +2,7 @@
 
 #include "core/player_info.h"
 #include "engine/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/pointer.h"
 #include "look/duck.h"
 #include "menus/inventory/inventory_popup.h"
@@ -165,6 +166,32 @@ TEST_F(ItemsTest, DraggingReachesTheLastOfAllItemsAtAnyZoomAndHiddenSlotsTakeNoP
     EXPECT_FLOAT_EQ(grid().scrolled(), grid().travel());
     run("click " + last.name);
     EXPECT_EQ(Inventory::currentlySelected, Inventory::inventory.back()->name);
+}
+
+TEST_F(ItemsTest, TheCardStaysOnThePanelWhereverItsSlotGoes) {
+    const auto area = [](const Object& object) {
+        return Rect::around(object.position().xy(), object.get<ClickArea>().size() * object.worldScale().xy());
+    };
+    const auto cardIsOnThePanel = [&] {
+        const InventoryPopup& popup = *scene().find<InventoryPopup>();
+        const Rect panel = area(popup.object().parent()->child("panel")), card = area(popup.bg->object());
+        return panel.contains(card.min) && panel.contains(card.max);
+    };
+    const auto drag = [this](float toY) {
+        for (int drag = 0; drag < 3; ++drag)
+            run(fmt::format("pointer down 0.6 0.5\npointer move 0.6 {0}\npointer up 0.6 {0}", toY));
+    };
+    giveFirst(40);
+    openScreen();
+    for (const auto& [slot, lastRow] : {std::pair{"slot2", false}, {"slot4", false}, {"slot39", true}}) {
+        if (lastRow) drag(0.9f);
+        run(fmt::format("click {}", slot));
+        EXPECT_TRUE(cardIsOnThePanel()) << slot;
+        for (const float toY : {0.9f, 0.1f}) {
+            drag(toY);
+            EXPECT_TRUE(cardIsOnThePanel()) << slot << " after a drag to " << toY;
+        }
+    }
 }
 
 TEST_F(ItemsTest, AGamepadScrollsToAnItemAndEquipsIt) {
