@@ -133,7 +133,11 @@ void InventoryPopup::Equip() {
 
     duck->UpdateDuck(true);
     duck->object().get<AnimationControl>().animator().play("preen_side");
-    if (const Ref<OverworldLink> overworld = OverworldLink::find()) overworld->redrawDuck();
+    if (const Ref<OverworldLink> overworld = OverworldLink::find()) {
+        overworld->redrawDuck();
+    } else {
+        Log::info("duck.avatar.UpdateDuck not found // update by other option");
+    }
 }
 
 void InventoryPopup::Upgrade() {
