@@ -239,6 +239,7 @@ TEST_F(ItemsTest, AFindIsCollectedOnceFromLessThanAUnitAway) {
     ASSERT_EQ(Inventory::inventory.size(), 1);
     EXPECT_EQ(Inventory::inventory[0]->level, 3);
     EXPECT_THAT(texts(), Contains("Level 3"));
+    EXPECT_TRUE(Log::contains(R"({"itemId":12,"type":2,"name":")") && Log::contains(R"(,"level":3})"));
 
     loadField();
     EXPECT_FALSE(scene().find<CollectableObject>());
