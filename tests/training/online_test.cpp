@@ -168,6 +168,8 @@ TEST_F(OnlineTest, TheArenaConnectsGreetsAndShowsAnOpponent) {
 
     // The duck goes up only once the profile is known, so a second visit sends it.
     open("Arena");
+    settle(0.1f);
+    EXPECT_THAT(clickable(), Contains("enter")) << "a player who is still connected may go in";
     ASSERT_TRUE(waitForServer([&] { return !sentTo("/api/mirelund_battle/addduckinfo.php").empty(); }, 10));
     const auto fields = sentTo("/api/mirelund_battle/addduckinfo.php")[0].fields();
     ASSERT_EQ(fields.size(), 16U);
