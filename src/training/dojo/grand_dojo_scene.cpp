@@ -90,6 +90,8 @@ Object& addChosen(Object& details, TrainingDetails& chosen) {
 
 void buildGrandDojo(Scene& scene) {
     addDojoHall(scene, Worlds::CITY);
+    // Nobody stands on the mat here, and the board would only half hide it.
+    scene.findNamed("hall")->child("mat").setActive(false);
     // What the social network gave in an earlier scene lives on; this one only reports.
     scene.camera().object().add("online").inactive().with<ZEPFacebook>();
 
