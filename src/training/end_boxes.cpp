@@ -12,7 +12,7 @@
 namespace mire {
 namespace {
 
-constexpr Vec2 kBoxSize{8.2f, 6.6f};
+constexpr Vec2 kBoxSize{8.8f, 6.6f};
 /// The grand dojo's is wider, for the rankings beside the results.
 constexpr Vec2 kGrandDojoBoxSize{12.9f, 7.8f};
 constexpr float kRankingsX = 3.25f, kResultsX = -kGrandDojoBoxSize.x / 4 + 0.1f;
@@ -44,7 +44,7 @@ Object& addBox(Object& window, std::string name, Vec2 size = kBoxSize, float res
 }
 
 /// A line of the results, after its icon.
-Label& addResult(Object& box, std::string name, float y, Image icon, float width = 6.9f) {
+Label& addResult(Object& box, std::string name, float y, Image icon, float width = 7.5f) {
     Object& results = box.child("results");
     addIcon(results, "icon", {-width / 2 + 0.4f, y}, std::move(icon), 0.75f);
     return addLabel(results, std::move(name), {0.55f, y}, "",
