@@ -4,6 +4,7 @@
 
 #include "core/levels.h"
 #include "core/overworld_globals.h"
+#include "debug/cheats.h"
 #include "debug/movement_prototypes.h"
 #include "debug/screenshot_taker.h"
 #include "debug/small_tests.h"
@@ -15,6 +16,7 @@
 #include "look/toolkit/inventory_prototype.h"
 #include "support/game_test.h"
 #include "training/coin_gui.h"
+#include "training/online/leaderboards.h"
 
 namespace mire {
 namespace {
@@ -41,6 +43,25 @@ TEST_F(DebugTest, OnlyTheExactCodeOnTheTitleScreenOpensIt) {
     EXPECT_EQ(scene().name(), "TitleScreen");
     run("type let me in");
     EXPECT_TRUE(until("Debug", 1));
+}
+
+TEST_F(DebugTest, TheCodesKeeperTriesTheTestBoard) {
+    open("TitleScreen");
+    DebugCheatCode& code = *scene().find<DebugCheatCode>();
+    code.UploadScore(100);
+    EXPECT_TRUE(Log::contains("Could not upload score to leaderboard"));
+    code.PrintLeaderboard();
+    EXPECT_TRUE(Log::contains("Could not load leaderboard"));
+
+    auto boards = std::make_unique<MemoryLeaderboards>("Me");
+    for (int rival = 1; rival <= 9; ++rival) boards->add("RadiZozider", fmt::format("Rival {}", rival), rival * 20);
+    Leaderboards::use(std::move(boards));
+    code.UploadScore(150);
+    EXPECT_TRUE(Log::contains("You are now rank 3"));
+    EXPECT_TRUE(Log::contains("Me: 150"));
+    EXPECT_TRUE(Log::contains("Rival 5: 100"));
+    EXPECT_FALSE(Log::contains("Rival 3: 60")) << "only the first seven are listed";
+    EXPECT_TRUE(Log::contains("Total entries: 7"));
 }
 
 TEST_F(DebugTest, ItsButtonsChangeTheProgress) {

@@ -176,6 +176,7 @@ BattleCanvas& addBattleCanvas(Object& parent) {
 void BattleCanvas::changeItem() {
     constexpr int kFreeOutfits = 2, kFreeWeapons = 7;
     inspect->scaled(0);
+    Time::timeScale = 0;
     for (int id = 1; id <= kFreeOutfits; ++id) Inventory::grant(id, Inventory::Types::HAT);
     for (int id = 1; id <= kFreeOutfits; ++id) Inventory::grant(id, Inventory::Types::COSTUME);
     for (int id = 1; id <= kFreeWeapons; ++id) Inventory::grant(id, Inventory::Types::WEAPON);
