@@ -48,6 +48,8 @@ private:
         SFX::PlaySoundEffectWithID(SFX::SoundEffect::applause);
         co_await seconds(kGreetingSeconds);
 
+        // The crown comes down from the sky, where the line of text would hide it.
+        show(kNoText);
         champion->object().get<AnimationControl>().gotoAndPlay("stand_front");
         crown->setActive(true);
         co_await seconds(kDescentSeconds);
@@ -60,6 +62,8 @@ private:
         co_await seconds(1);
         exit->setActive(true);
     }
+
+    static constexpr int kNoText = -1;
 
     void show(int text) {
         for (int i = 0; i < std::ssize(texts); ++i) texts[i]->setActive(i == text);
