@@ -175,9 +175,10 @@ void buildEndCutscene(Scene& scene) {
         addButton(hud(Anchor::bottom), "next", {0, 0.7f},
                   {.text = Word::next, .icon = "ui/next", .color = ButtonColor::green, .size = {3.6f, 1.12f}})
             .inactive()
-            .with<ClickToTransitionToScene>("Overworld")
             .with<PressAnyButtonToStart>()
             .with<Animate>(Tween::popIn());
+    // It is there only once the crown is on, so Space cannot skip the ceremony.
+    coronation.exit->attach<ClickToTransitionToScene>("Overworld").onSpacePressed = true;
 }
 
 }  // namespace mire
