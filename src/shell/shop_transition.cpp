@@ -3,6 +3,7 @@
 #include "core/overworld_globals.h"
 #include "engine/camera.h"
 #include "engine/draw/sprite_mask.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "shell/cover/cover_art.h"
 #include "shell/extension_methods.h"
@@ -52,6 +53,7 @@ void ShopTransition::arrive() {
     if (intro) return object().destroy();
     if (shutters && showLoadingText) {
         loadingText->setActive(true);
+        Log::warning("Loading \"{}\" in the background", targetScene);
         async_ = Scenes::loadInBackground(targetScene);
         async_->allowActivation = false;
         go = false;
