@@ -37,6 +37,7 @@
 #include "shell/input/gamepad_detector.h"
 #include "shell/scene_buttons.h"
 #include "shell/sfx.h"
+#include "shell/shop_transition.h"
 #include "shell/tween/animate.h"
 #include "shell/tween/animate2.h"
 #include "shell/widgets/widgets.h"
@@ -160,8 +161,18 @@ void addClicks(Shelf& shelf, Object& sheet) {
     shelf.add("ClickToAppStore", [](Object& prop) { prop.with<BoxCollider>().with<ClickToAppStore>(""); });
     shelf.add("ClickToScene", [](Object& prop) { prop.with<BoxCollider>().with<ClickToScene>("Debug"); });
     shelf.add("ClickToTraining", [](Object& prop) { prop.with<BoxCollider>().with<ClickToTraining>("Training"); });
+    // The two looks of the shop's own wipe, each leading back to the tool scenes.
     shelf.add("ClickToOverworld", [](Object& prop) {
-        prop.with<BoxCollider>().with<ClickToTransitionToOverworld>(prop.add("exit").inactive());
+        ShopTransition& exit = addShopTransition("circle exit");
+        exit.targetScene = "Debug";
+        exit.targetPosition = prop.position().xy();
+        prop.with<BoxCollider>().with<ClickToTransitionToOverworld>(exit.object().inactive());
+    });
+    shelf.add("ShopShutters", [](Object& prop) {
+        ShopTransition& exit = addShopTransition("shutter exit");
+        exit.targetScene = "Debug";
+        exit.shutters = exit.showLoadingText = true;
+        prop.with<BoxCollider>().with<ClickToTransitionToOverworld>(exit.object().inactive());
     });
     shelf.add("ChangeSceneTimer", [](Object& prop) {
         auto& timer = prop.attach<ChangeSceneAfterDelay>("Debug", 3600.f);
@@ -259,6 +270,8 @@ void buildBehaviourShelf(Scene& scene) {
     addVisibility(shelf);
     addClicks(shelf, sheet);
     addPlacements(shelf, scene);
+    ShopTransition& intro = addShopTransition("intro");
+    intro.intro = intro.shutters = true;
 }
 
 }  // namespace mire
