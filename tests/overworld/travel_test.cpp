@@ -7,6 +7,8 @@
 
 #include "core/inventory.h"
 #include "core/overworld_globals.h"
+#include "engine/draw/label.h"
+#include "menus/prizes/prize_dialogues.h"
 #include "overworld/camera/camera_links.h"
 #include "overworld/map/world_map.h"
 #include "overworld/movement/duck_movement.h"
@@ -14,6 +16,7 @@
 #include "overworld/people/cast.h"
 #include "overworld/people/npc.h"
 #include "support/map_walk.h"
+#include "text/translator.h"
 
 namespace mire {
 namespace {
@@ -131,6 +134,7 @@ TEST_F(TravelTest, TheBridgeIsMendedWithWhatLiesAboutTheFarm) {
     for (const char* material : {"rope", "wood", "hammer"}) {
         SCOPED_TRACE(material);
         EXPECT_TRUE(walkTo(placeOf(material)));
+        EXPECT_EQ(NewItemDialogue::instance->levelText->text(), Translator::GetTranslation(Word::questItem));
     }
     EXPECT_TRUE(walkTo(placeOf("builder")));
     wait(2);

@@ -26,7 +26,9 @@ void CollectableObject::update() {
     if (distance(overworld_->duckObject().position().xy(), object().position().xy()) >= kPickUpDistance) return;
 
     object().setActive(false);
-    announceItem(objectDetails.itemId, objectDetails.type, objectDetails.level);
+    // A quest item has no level to speak of: the pop-up names it as one.
+    const bool quest = objectDetails.type == Inventory::Types::QUEST;
+    announceItem(objectDetails.itemId, objectDetails.type, quest ? 0 : objectDetails.level);
     const Inventory::Entry entry = Inventory::grant(objectDetails.itemId, objectDetails.type, objectDetails.level);
     Log::info("About to collect {}", entry->name);
 }
