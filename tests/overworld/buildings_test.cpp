@@ -4,9 +4,12 @@
 #include "core/inventory.h"
 #include "core/levels.h"
 #include "core/player_info.h"
+#include "engine/draw/label.h"
 #include "engine/scene.h"
+#include "overworld/buildings/shop_info_bubble.h"
 #include "overworld/buildings/wonder_wheel.h"
 #include "support/game_test.h"
+#include "text/translator.h"
 
 namespace mire {
 namespace {
@@ -62,6 +65,25 @@ TEST_F(BuildingsTest, AFlickSpinsTheWheelAndItPays) {
     EXPECT_TRUE(waitUntil([&] { return wheel.span; }, 60));
     wait(3);
     EXPECT_TRUE(PlayerInfo::coins > 0 || allXP() > xp || Inventory::inventory.size() > owned);
+}
+
+TEST_F(BuildingsTest, TheWheelsCoinsAreCountedInThePlayersLanguage) {
+    Translator::language = Translator::Language::german;
+    PlayerInfo::coins = 0;
+    open("WonderWheel");
+    wait(1);
+    WonderWheel& wheel = *scene().find<WonderWheel>();
+    const auto coins = std::ranges::find(wheel.prizes, WonderWheel::PrizeTypes::COINS, &WonderWheel::Prize::type);
+    ASSERT_NE(coins, wheel.prizes.end());
+    wheel.WinPrize(static_cast<int>(coins - wheel.prizes.begin()));
+    EXPECT_EQ(PlayerInfo::coins, coins->coinValue);
+    EXPECT_THAT(texts(), testing::Contains(std::to_string(coins->coinValue) + " Münzen"));
+}
+
+TEST(ShopInfoBubble, AProtectionIsAWholePercentWithHalvesToEven) {
+    const std::pair<float, const char*> cases[] = {{0.25f, "25%"},  {0.125f, "12%"}, {0.255f, "26%"},
+                                                   {-0.05f, "-5%"}, {-0.1f, "-10%"}, {0, "0%"}};
+    for (const auto& [fraction, text] : cases) EXPECT_EQ(ShopInfoBubble::Percentage(fraction), text) << fraction;
 }
 
 }  // namespace
