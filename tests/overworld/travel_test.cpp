@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/inventory.h"
+#include "core/items.h"
 #include "core/overworld_globals.h"
 #include "engine/draw/label.h"
 #include "menus/prizes/prize_dialogues.h"
@@ -15,6 +16,7 @@
 #include "overworld/movement/path_search.h"
 #include "overworld/people/cast.h"
 #include "overworld/people/npc.h"
+#include "overworld/people/speech_bubbles.h"
 #include "support/map_walk.h"
 #include "text/translator.h"
 
@@ -155,8 +157,22 @@ TEST_F(TravelTest, TheJamMakersBerriesAreFetchedFromThreeCornersOfTheForest) {
     EXPECT_TRUE(walkTo(placeOf("jamMaker")));
     wait(1);
     EXPECT_EQ(progressOf(NpcId::kBerries), 1);
+
     const CastMember& jamMaker = *findCastMember("jamMaker");
     EXPECT_EQ(levelOwned(jamMaker.prize->itemId, jamMaker.prize->type), jamMaker.prize->level);
+}
+
+TEST_F(TravelTest, AStoryPlayedThroughBesideItsTellerTakesItsPageDown) {
+    for (const char* berries : {"redBerries", "greenBerries", "blueBerries"}) {
+        const Items::Key& key = *Items::findKey(berries);
+        Inventory::grant(key.id, key.type);
+    }
+    openAt({}, (placeOf(Worlds::FOREST, "jamMaker") + kRight).centre());
+    EXPECT_EQ(progressOf(NpcId::kBerries), 1);
+    closeWhatIsOpen();
+    wait(1);
+    EXPECT_FALSE(CameraLinks::get().bigSpeechBubble->showing) << "her request makes way for her thanks";
+    EXPECT_TRUE(CameraLinks::get().smallSpeechBubble->showing);
 }
 
 TEST_F(TravelTest, TheLetterGoesFromTheForestToTheBuilder) {
