@@ -3,11 +3,15 @@
 
 #include "core/inventory.h"
 #include "core/levels.h"
+#include "core/overworld_globals.h"
 #include "core/player_info.h"
 #include "engine/draw/label.h"
 #include "engine/scene.h"
 #include "overworld/buildings/shop_info_bubble.h"
 #include "overworld/buildings/wonder_wheel.h"
+#include "overworld/buildings/wonder_wheel_guy.h"
+#include "overworld/people/cast.h"
+#include "shell/epoch.h"
 #include "support/game_test.h"
 #include "text/translator.h"
 
@@ -78,6 +82,32 @@ TEST_F(BuildingsTest, TheWheelsCoinsAreCountedInThePlayersLanguage) {
     wheel.WinPrize(static_cast<int>(coins - wheel.prizes.begin()));
     EXPECT_EQ(PlayerInfo::coins, coins->coinValue);
     EXPECT_THAT(texts(), testing::Contains(std::to_string(coins->coinValue) + " Münzen"));
+}
+
+TEST_F(BuildingsTest, TheWheelsHostKeepsAwayFromASpotForFiftyThousandSecondsAfterAVisit) {
+    constexpr int kNow = 1'000'000'000, kOpenSpot = 4;
+    Time::frame.utcAtStart = kNow - Time::unscaledTime();
+    progressOf(NpcId::kBuilder) = 1;
+    const auto visitEach = [](int spotAgo, int othersAgo) {
+        WonderWheelGuy::locations.clear();
+        for (int id = 0; id < std::ssize(WonderWheelGuy::kSpots); ++id) {
+            const Vec2 spot = WonderWheelGuy::kSpots[id];
+            WonderWheelGuy::locations.emplace_back(id, spot.x, spot.y, kNow - (id == kOpenSpot ? spotAgo : othersAgo));
+        }
+    };
+
+    visitEach(WonderWheelGuy::kClosedSeconds, WonderWheelGuy::kClosedSeconds - 30);
+    open("Overworld");
+    Ref<Object> host = scene().findNamed("wheelHost");
+    EXPECT_TRUE(host->activeSelf());
+    EXPECT_LT(distance(host->position().xy(), WonderWheelGuy::kSpots[kOpenSpot]), 0.01f);
+    open("WonderWheel");
+    EXPECT_NEAR(WonderWheelGuy::GetLocation(kOpenSpot)->timeLastThere, Epoch::Current(), 1) << "the visit closes it";
+
+    visitEach(WonderWheelGuy::kClosedSeconds - 30, WonderWheelGuy::kClosedSeconds - 30);
+    open("Overworld");
+    host = scene().findNamed("wheelHost");
+    EXPECT_FALSE(host && host->activeSelf()) << "every spot is closed";
 }
 
 TEST(ShopInfoBubble, AProtectionIsAWholePercentWithHalvesToEven) {
