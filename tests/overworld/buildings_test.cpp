@@ -41,6 +41,15 @@ TEST_F(BuildingsTest, APurchaseChargesOnceAndTheItemIsOwned) {
     if (std::ranges::count(clickable(), "buy")) click("buy");
     wait(1);
     EXPECT_EQ(PlayerInfo::coins, 70) << "an owned item is never charged again";
+
+    EXPECT_THAT(texts(), testing::Contains(Translator::GetTranslation(Word::itemPurchased))) << "the first one's hint";
+    click("okay");
+    click("trowel");
+    wait(0.5f);
+    click("buy");
+    wait(1);
+    EXPECT_EQ(PlayerInfo::coins, 30);
+    EXPECT_FALSE(Time::paused()) << "only the first purchase has a hint";
 }
 
 TEST_F(BuildingsTest, TheSalonChargesAsItOpensTheDesigner) {
