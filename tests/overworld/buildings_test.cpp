@@ -10,8 +10,11 @@
 #include "overworld/buildings/shop_info_bubble.h"
 #include "overworld/buildings/wonder_wheel.h"
 #include "overworld/buildings/wonder_wheel_guy.h"
+#include "overworld/camera/camera_links.h"
+#include "overworld/movement/duck_movement.h"
 #include "overworld/people/cast.h"
 #include "shell/epoch.h"
+#include "shell/transition.h"
 #include "support/game_test.h"
 #include "text/translator.h"
 
@@ -117,6 +120,30 @@ TEST_F(BuildingsTest, TheWheelsHostKeepsAwayFromASpotForFiftyThousandSecondsAfte
     open("Overworld");
     host = scene().findNamed("wheelHost");
     EXPECT_FALSE(host && host->activeSelf()) << "every spot is closed";
+}
+
+TEST_F(BuildingsTest, ADoorOpensItsBuildingOnceAndTheDuckComesOutBelowIt) {
+    OverworldGlobals::duckPosition = OverworldGlobals::kStartPosition;
+    open("Overworld");
+    wait(1);
+    const Vec2 door = scene().findNamed("FarmShopDoor")->position().xy();
+    DuckMovement& duck = *CameraLinks::get().duck;
+    duck.placeAt(door - Vec2{0, 0.64f});
+    step(2);
+    EXPECT_FALSE(Transition::currentlyTransitioning) << "a row below the door";
+
+    const Vec2 inside = door - Vec2{0, 0.62f};
+    duck.placeAt(inside);
+    step();
+    EXPECT_TRUE(Transition::currentlyTransitioning);
+    EXPECT_TRUE(OverworldGlobals::justExitedABuilding);
+    EXPECT_EQ(Levels::powerXP, 1) << "a duck that has found a door counts as trained";
+    ASSERT_TRUE(until("Shop"));
+
+    click("back");
+    ASSERT_TRUE(until("Overworld"));
+    EXPECT_LT(distance(CameraLinks::get().duck->position(), inside - Vec2{0, 0.64f}), 0.01f);
+    EXPECT_FALSE(OverworldGlobals::justExitedABuilding);
 }
 
 TEST(ShopInfoBubble, AProtectionIsAWholePercentWithHalvesToEven) {
