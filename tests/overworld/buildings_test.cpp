@@ -122,7 +122,7 @@ TEST_F(BuildingsTest, TheWheelsHostKeepsAwayFromASpotForFiftyThousandSecondsAfte
     EXPECT_FALSE(host && host->activeSelf()) << "every spot is closed";
 }
 
-TEST_F(BuildingsTest, ADoorOpensItsBuildingOnceAndTheDuckComesOutBelowIt) {
+TEST_F(BuildingsTest, ADoorOpensItsBuildingAndTheDuckComesOutBelowIt) {
     OverworldGlobals::duckPosition = OverworldGlobals::kStartPosition;
     open("Overworld");
     wait(1);
