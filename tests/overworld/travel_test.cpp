@@ -162,6 +162,27 @@ TEST_F(TravelTest, TheJamMakersBerriesAreFetchedFromThreeCornersOfTheForest) {
     EXPECT_EQ(levelOwned(jamMaker.prize->itemId, jamMaker.prize->type), jamMaker.prize->level);
 }
 
+TEST_F(TravelTest, APressOnTheWayLetsTheDuckFinishItsStepFirst) {
+    openAt({});
+    const Cell start = Cell::at(duck());
+    std::vector<Cell> goals;
+    for (const Cell cell : walkableFrom(start)) {
+        if (std::abs(cell.column - start.column) + std::abs(cell.row - start.row) == 5) goals.push_back(cell);
+    }
+    ASSERT_GE(goals.size(), 2u);
+    DuckMovement& mover = *CameraLinks::get().duck;
+    clickAt(goals.front().centre());
+    step(5);
+    ASSERT_TRUE(mover.IsMoving());
+    const Vec2 stepping = mover.finalPath.front();
+
+    clickAt(goals.back().centre());
+    EXPECT_THAT(mover.finalPath, testing::ElementsAre(stepping));
+    EXPECT_TRUE(mover.changeFlagWhenYouCan);
+    EXPECT_TRUE(waitUntil([&] { return !mover.IsMoving() && !mover.changeFlagWhenYouCan; }, 10));
+    EXPECT_EQ(Cell::at(duck()), goals.back());
+}
+
 TEST_F(TravelTest, AStoryPlayedThroughBesideItsTellerTakesItsPageDown) {
     for (const char* berries : {"redBerries", "greenBerries", "blueBerries"}) {
         const Items::Key& key = *Items::findKey(berries);
