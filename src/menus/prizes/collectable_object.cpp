@@ -45,7 +45,9 @@ void CollectableObject::update() {
     if (distance(overworld_->duckObject().position().xy(), object().position().xy()) >= kPickUpDistance) return;
 
     object().setActive(false);
-    announceItem(objectDetails.itemId, objectDetails.type, objectDetails.level);
+    // A quest item has no level to speak of: the pop-up names it as one.
+    const bool quest = objectDetails.type == Inventory::Types::QUEST;
+    announceItem(objectDetails.itemId, objectDetails.type, quest ? 0 : objectDetails.level);
     Log::info("About to collect {}", Items::GetItemFromIDAndType(objectDetails.itemId, objectDetails.type)->name);
     Log::info("{}", json(*Inventory::grant(objectDetails.itemId, objectDetails.type, objectDetails.level)));
 }
