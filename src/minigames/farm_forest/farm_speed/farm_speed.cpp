@@ -16,6 +16,7 @@
 #include "shell/sfx.h"
 #include "shell/tween/animate.h"
 #include "shell/widgets/pop_up.h"
+#include "text/translator.h"
 #include "training/training_frame.h"
 
 namespace mire {
@@ -195,7 +196,7 @@ void FarmSpeedSpeechBubble::update() {
         if (Time::timeScale <= 0) return;
         Log::info("uh oh");
         Time::timeScale = 0;
-        newText = "Ready...";
+        newText = Translator::GetTranslation("trainingReady");
         Change();
         done = true;
     }
@@ -206,7 +207,7 @@ void FarmSpeedSpeechBubble::update() {
 
     t += Time::unscaledDeltaTime();
     if (t > kReadySeconds && !std::exchange(almostDone, true)) {
-        newText = "Go!";
+        newText = Translator::GetTranslation("trainingGo");
         Hide();
     }
     if (t > kGoSeconds && !std::exchange(finished, true)) Change();
