@@ -16,13 +16,21 @@ function(add_art_target)
 
     # Text in a drawing loads the fonts, whose caches the leak checker of a sanitized build would otherwise report.
     set(leaks LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0)
+    # A duck wears one of each kind of part, and each kind has many: small pages keep a scene from holding every
+    # other hat and coat beside the ones shown.
+    set(page_texels_of_duck 512)
+
     set(indexes)
     foreach(pack IN LISTS packs)
         set(index ${CMAKE_BINARY_DIR}/assets/art/${pack}.json)
+        set(page_size)
+        if(DEFINED page_texels_of_${pack})
+            set(page_size --page-texels ${page_texels_of_${pack}})
+        endif()
         # The command names every source, so that taking one away also bakes the pack again.
         add_custom_command(
             OUTPUT ${index}
-            COMMAND ${CMAKE_COMMAND} -E env ${leaks} $<TARGET_FILE:bake_art> --pack ${index} ${sources_of_${pack}}
+            COMMAND ${CMAKE_COMMAND} -E env ${leaks} $<TARGET_FILE:bake_art> --pack ${index} ${page_size} ${sources_of_${pack}}
             DEPENDS bake_art ${art_dir}/style.css ${sources_of_${pack}}
             COMMENT "Baking art/${pack}"
             VERBATIM)

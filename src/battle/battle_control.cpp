@@ -60,8 +60,10 @@ void BattleControl::start() {
     for (const int side : {player, enemy}) {
         duck[side]->enemy->enemyHp = HP[side];
         cooldown[side] = fullCooldown(side);
+        // Until a fight is started, they would only show a charge that nothing fills.
+        if (pause) specialGUI[side]->object().setActive(false);
     }
-    showGauges();
+    if (!pause) showGauges();
     startRoutine(waitUpdateEnemy());
 }
 

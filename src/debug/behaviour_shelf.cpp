@@ -4,6 +4,7 @@
 
 #include "core/overworld_globals.h"
 #include "debug/debug_scenes.h"
+#include "engine/camera.h"
 #include "engine/draw/label.h"
 #include "engine/draw/line.h"
 #include "engine/draw/sprite.h"
@@ -36,6 +37,7 @@
 #include "shell/input/gamepad_detector.h"
 #include "shell/scene_buttons.h"
 #include "shell/sfx.h"
+#include "shell/shop_transition.h"
 #include "shell/tween/animate.h"
 #include "shell/tween/animate2.h"
 #include "shell/widgets/widgets.h"
@@ -49,6 +51,8 @@ constexpr int kColumns = 10;
 constexpr Vec2 kPitch{1.24f, 1.02f};
 constexpr Vec2 kFirstCell{-5.58f, 2.5f};
 constexpr float kPropSize = 0.55f;
+/// A word that stands for a prop, shrunk to its cell.
+const TextStyle kCellText{.size = 0.8f, .box = {2, 1}, .wrap = false};
 
 using Stock = std::function<void(Object& prop)>;
 
@@ -62,9 +66,10 @@ struct Shelf {
                                             -kPitch.y * static_cast<float>(next / kColumns)};
         ++next;
         addLabel(sheet, "name", {cell.x, cell.y - 0.45f}, name, {.size = 0.17f, .box = {1.18f, 0.25f}, .wrap = false});
-        Object& prop = sheet.add(name, {cell.x, cell.y + 0.05f, -0.2f});
+        // Many of these set their object's local place outright, so each stands in a holder of its own.
+        Object& holder = sheet.add("cell", {cell.x, cell.y + 0.05f, -0.2f}).scaled(kPropSize);
+        Object& prop = holder.add(name);
         prop.with<Sprite>(std::move(image)).get<Sprite>().size = {kPropSize, kPropSize};
-        prop.scaled(kPropSize);
         stock(prop);
         return prop;
     }
@@ -102,8 +107,7 @@ void addColours(Shelf& shelf, Object& sheet) {
         "Flicker", [](Object& prop) { prop.with<Flicker>(); }, "fx/flame");
     shelf.add("FadeIn", [](Object& prop) { prop.with<FadeIn>(0.5f, 1.f); });
     shelf.add(
-        "FadeInText",
-        [](Object& prop) { prop.add("text").with<Label>("Hello", TextStyle{.size = 0.8f}).with<FadeInText>(); }, "");
+        "FadeInText", [](Object& prop) { prop.add("text").with<Label>("Hello", kCellText).with<FadeInText>(); }, "");
     shelf.add(
         "SwampWaterFade", [](Object& prop) { prop.with<SwampWaterFade>(0.5f); }, "ui/disc");
     const Ref<Sprite> panel = sheet.get<Sprite>();
@@ -138,15 +142,11 @@ void addVisibility(Shelf& shelf) {
     shelf.add("ChangeSpriteIfCity", [](Object& prop) { prop.with<ChangeSpriteIfCity>(Image("ui/crown")); });
     shelf.add(
         "TextForMobile",
-        [](Object& prop) {
-            prop.add("text").with<Label>("Tap", TextStyle{.size = 0.8f}).with<ChangeTextForMobile>(Word::enter);
-        },
+        [](Object& prop) { prop.add("text").with<Label>("Tap", kCellText).with<ChangeTextForMobile>(Word::enter); },
         "");
     shelf.add(
         "TextIfGamepad",
-        [](Object& prop) {
-            prop.add("text").with<Label>("Click", TextStyle{.size = 0.8f}).with<ChangeTextIfGamepad>("Press A");
-        },
+        [](Object& prop) { prop.add("text").with<Label>("Click", kCellText).with<ChangeTextIfGamepad>("Press A"); },
         "");
 }
 
@@ -161,8 +161,18 @@ void addClicks(Shelf& shelf, Object& sheet) {
     shelf.add("ClickToAppStore", [](Object& prop) { prop.with<BoxCollider>().with<ClickToAppStore>(""); });
     shelf.add("ClickToScene", [](Object& prop) { prop.with<BoxCollider>().with<ClickToScene>("Debug"); });
     shelf.add("ClickToTraining", [](Object& prop) { prop.with<BoxCollider>().with<ClickToTraining>("Training"); });
+    // The two looks of the shop's own wipe, each leading back to the tool scenes.
     shelf.add("ClickToOverworld", [](Object& prop) {
-        prop.with<BoxCollider>().with<ClickToTransitionToOverworld>(prop.add("exit").inactive());
+        ShopTransition& exit = addShopTransition("circle exit");
+        exit.targetScene = "Debug";
+        exit.targetPosition = prop.position().xy();
+        prop.with<BoxCollider>().with<ClickToTransitionToOverworld>(exit.object().inactive());
+    });
+    shelf.add("ShopShutters", [](Object& prop) {
+        ShopTransition& exit = addShopTransition("shutter exit");
+        exit.targetScene = "Debug";
+        exit.shutters = exit.showLoadingText = true;
+        prop.with<BoxCollider>().with<ClickToTransitionToOverworld>(exit.object().inactive());
     });
     shelf.add("ChangeSceneTimer", [](Object& prop) {
         auto& timer = prop.attach<ChangeSceneAfterDelay>("Debug", 3600.f);
@@ -183,9 +193,14 @@ void addPlacements(Shelf& shelf, Scene& scene) {
     shelf.add(
         "ScaleTextboxToSide",
         [](Object& prop) {
+            // The box runs from one side of the view to the other, less the offsets: these keep it to the cell.
+            constexpr float kBoxWidth = 2;
+            const float fromEdge =
+                (Camera::main().viewportToWorld({1, 0}).x - Camera::main().viewportToWorld({0, 0}).x - kBoxWidth) / 2;
+            const float x = prop.position().x;
             prop.add("text")
-                .with<Label>("Side to side", TextStyle{.size = 0.3f, .box = {4, 0.5f}})
-                .with<ScaleTextboxToSide>(1.f, -1.f);
+                .with<Label>("Side to side", TextStyle{.size = 0.3f, .box = {2, 0.5f}, .wrap = false})
+                .with<ScaleTextboxToSide>(x + fromEdge, x - fromEdge);
         },
         "");
     shelf.add("ShopCoinIf4:3",
@@ -210,7 +225,7 @@ void addPlacements(Shelf& shelf, Scene& scene) {
     shelf.add(
         "OverworldDuck",
         [](Object& prop) {
-            makeDuck(prop.add("duck").scaled(0.6f), {.overworld = true});
+            makeDuck(prop.add("duck", {0, -0.6f}).scaled(0.5f), {.overworld = true});
             prop.child("duck").with<OverworldDuck>();
         },
         "");
@@ -255,6 +270,8 @@ void buildBehaviourShelf(Scene& scene) {
     addVisibility(shelf);
     addClicks(shelf, sheet);
     addPlacements(shelf, scene);
+    ShopTransition& intro = addShopTransition("intro");
+    intro.intro = intro.shutters = true;
 }
 
 }  // namespace mire

@@ -5,13 +5,18 @@
 #include "core/overworld_globals.h"
 #include "core/player_info.h"
 #include "engine/input/input.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/system/system.h"
+#include "training/online/leaderboards.h"
 
 namespace mire {
 namespace {
 
 namespace Globals = OverworldGlobals;
+
+constexpr const char* kTestBoard = "RadiZozider";
+constexpr int kListedEntries = 7;
 
 constexpr Vec2 kCitySpot{33.28f, 3.2f};
 constexpr int kCheatCoins = 50;
@@ -49,6 +54,33 @@ void DebugCheatCode::update() {
     enteredString += Input::typedText();
     if (enteredString.size() > cheatCode.size()) enteredString.erase(0, enteredString.size() - cheatCode.size());
     if (enteredString == cheatCode) Scenes::load("Debug");
+}
+
+void DebugCheatCode::UploadScore(int score) {
+    const Ref<DebugCheatCode> self = *this;
+    Leaderboards::current().upload(kTestBoard, score,
+                                   [self](Leaderboards::Result result, const Leaderboards::Entry& entry) {
+                                       if (result != Leaderboards::Result::ok) {
+                                           Log::info("Could not upload score to leaderboard");
+                                           return;
+                                       }
+                                       Log::info("You are now rank {}", entry.globalRank);
+                                       if (self) self->PrintLeaderboard();
+                                   });
+}
+
+void DebugCheatCode::PrintLeaderboard() {
+    Leaderboards::current().entries(kTestBoard, 1, kListedEntries,
+                                    [](Leaderboards::Result result, const std::vector<Leaderboards::Entry>& entries) {
+                                        if (result != Leaderboards::Result::ok) {
+                                            Log::info("Could not load leaderboard");
+                                            return;
+                                        }
+                                        for (const Leaderboards::Entry& entry : entries) {
+                                            Log::info("{}: {}", entry.playerName, entry.score);
+                                        }
+                                        Log::info("Total entries: {}", entries.size());
+                                    });
 }
 
 DebugTools::DebugTools() {

@@ -18,6 +18,11 @@ public:
 
     DebugCheatCode();
 
+    /// Tries the store platform's boards on the board kept for tests: sends `score`, and then lists the board.
+    void UploadScore(int score);
+    /// Logs the first seven of the test board.
+    void PrintLeaderboard();
+
     void update() override;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
 #include <chrono>
 #include <random>
 
@@ -16,6 +17,10 @@ namespace mire {
 namespace {
 
 constexpr double kSeededUtcSeconds = 1'800'000'000;
+/// Pages and label pixels are decoded into blocks of a megabyte or more and freed once the card has them. Blocks from
+/// this size on are mapped apart and given back when freed; left to itself the allocator would raise the size with
+/// each free and keep a scene's worth of them in the heap for good.
+constexpr int kMappedBlockBytes = 256 * 1024;
 
 double utcNow() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
@@ -31,6 +36,8 @@ void advanceClock(float seconds) {
 }  // namespace
 
 Engine::Engine(const Options& options) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kMappedBlockBytes);
     Time::frame = {.utcAtStart = options.seed ? kSeededUtcSeconds : utcNow()};
     Time::timeScale = 1;
     Time::targetFrameRate = Time::kFrameRate;

@@ -82,20 +82,4 @@ Object& addPasteCodeButton(Object& parent, Vec3 position, Vec2 size) {
         .with<ClickToLoadSaveData>(invalid.object());
 }
 
-PopUp& addSaveTransferDialog() {
-    constexpr float kColumnX = 2.45f;
-    constexpr Vec2 kColumnSize{4.6f, 4.2f}, kTextBox{4.1f, 2.3f}, kButtonSize{4, 1.12f};
-    PopUp& popUp = addPopUp("saveTransfer",
-                            {.panel = {{10.4f, 5.5f}, word("transferTitle"), Palette::kBlue}, .closeButton = true});
-
-    Object& copy = addInset(popUp.window(), "copy", {-kColumnX, -0.25f}, kColumnSize);
-    addLabel(copy, "hint", {0, 0.7f}, word("copyCodeHint"), bodyText(kTextBox));
-    addCopyCodeButton(copy, {0, -1.25f}, kButtonSize);
-
-    Object& paste = addInset(popUp.window(), "paste", {kColumnX, -0.25f}, kColumnSize);
-    addLabel(paste, "hint", {0, 0.7f}, word("pasteCodeHint"), bodyText(kTextBox));
-    addPasteCodeButton(paste, {0, -1.25f}, kButtonSize);
-    return popUp;
-}
-
 }  // namespace mire

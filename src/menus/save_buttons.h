@@ -52,7 +52,5 @@ Object& addClearSaveButton(Object& parent, Vec3 position);
 /// The buttons "copyCode" and "pasteCode", complete with their feedback, for a dialog of one's own.
 Object& addCopyCodeButton(Object& parent, Vec3 position, Vec2 size);
 Object& addPasteCodeButton(Object& parent, Vec3 position, Vec2 size);
-/// A closed pop-up, "saveTransfer", that explains the transfer code and holds both buttons.
-PopUp& addSaveTransferDialog();
 
 }  // namespace mire

@@ -3,6 +3,7 @@
 #include "core/overworld_globals.h"
 #include "engine/camera.h"
 #include "engine/draw/sprite_mask.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "shell/cover/cover_art.h"
 #include "shell/extension_methods.h"
@@ -16,6 +17,17 @@ constexpr float kOpenCircleScale = 10, kOpenShutterScale = 40;
 /// From the duck's feet to its middle, and from a door to where the duck comes out.
 constexpr Vec2 kDuckCentre{0, 0.32f}, kStepOutside{0, -0.64f};
 constexpr float kLoadedProgress = 0.9f, kBrighteningPerFrame = 0.1f;
+
+/// The edge of a hole, inked and lit like those of the covered transition. The cover shows it only outside the hole.
+Object& rimmed(Object& hole) {
+    const SpriteMask& mask = hole.get<SpriteMask>();
+    for (const auto& [name, scale, color] : {std::tuple{"outline", 1.1f, kInk}, {"rim", 1.07f, Palette::kYellow}}) {
+        Sprite& edge = hole.add(name).scaled(scale).attach<Sprite>(mask.image, color);
+        edge.mode = mask.mode;
+        edge.size = mask.size;
+    }
+    return hole;
+}
 
 }  // namespace
 
@@ -41,6 +53,7 @@ void ShopTransition::arrive() {
     if (intro) return object().destroy();
     if (shutters && showLoadingText) {
         loadingText->setActive(true);
+        Log::warning("Loading \"{}\" in the background", targetScene);
         async_ = Scenes::loadInBackground(targetScene);
         async_->allowActivation = false;
         go = false;
@@ -80,12 +93,12 @@ ShopTransition& addShopTransition(std::string name) {
     Object& root = Camera::main().object().add(std::move(name), {0, 0, Depth::kCover});
     addCoverSheet(root);
     auto& transition = root.attach<ShopTransition>();
-    transition.circle = root.add("circle").with<SpriteMask>("transition/circle");
+    transition.circle = rimmed(root.add("circle").with<SpriteMask>("transition/circle"));
     for (int column = -2; column <= 2; ++column) {
         for (int row = -1; row <= 1; ++row) {
             const Vec2 place = Vec2(column, row) * kShutterSpacing;
             transition.shutterObjects.emplace_back(
-                root.add("shutter", place).with<SpriteMask>("ui/pixel", kShutterSize));
+                rimmed(root.add("shutter", place).with<SpriteMask>("ui/pixel", kShutterSize)));
         }
     }
     const TextStyle unlit{.size = TextSize::kBanner, .color = {0, 0, 0, 0}};

@@ -12,9 +12,9 @@
 namespace mire {
 namespace {
 
-constexpr Vec2 kBoxSize{8.2f, 6.6f};
+constexpr Vec2 kBoxSize{8.8f, 6.6f};
 /// The grand dojo's is wider, for the rankings beside the results.
-constexpr Vec2 kGrandDojoBoxSize{12.9f, 6.9f};
+constexpr Vec2 kGrandDojoBoxSize{12.9f, 7.8f};
 constexpr float kRankingsX = 3.25f, kResultsX = -kGrandDojoBoxSize.x / 4 + 0.1f;
 constexpr Vec2 kRankingsSize{5.9f, 5.5f};
 constexpr float kHeadY = 1.65f, kFirstLineY = 0.1f, kSecondLineY = -0.85f, kButtonsY = -2.25f;
@@ -25,7 +25,8 @@ constexpr auto kWipe = Transition::Type::WIPE;
 Object& addResults(Object& box, float x, float width) {
     Object& column = box.add("results", {x, 0});
     addInset(column, "head", Depth::raised({0, kHeadY}), {width - 1, kHeadSize.y});
-    const float buttonX = std::min(1.9f, width / 4 + 0.2f);
+    // In a narrow column the buttons keep clear of the box's edge.
+    const float buttonX = std::min(1.9f, width / 4);
     const Vec2 buttonSize{std::min(kButtonSize.x, width / 2 - 0.35f), kButtonSize.y};
     leadBackToDojo(
         addButton(column, "back", {-buttonX, kButtonsY}, {.text = Word::back, .icon = "ui/back", .size = buttonSize}));
@@ -43,7 +44,7 @@ Object& addBox(Object& window, std::string name, Vec2 size = kBoxSize, float res
 }
 
 /// A line of the results, after its icon.
-Label& addResult(Object& box, std::string name, float y, Image icon, float width = 6.9f) {
+Label& addResult(Object& box, std::string name, float y, Image icon, float width = 7.5f) {
     Object& results = box.child("results");
     addIcon(results, "icon", {-width / 2 + 0.4f, y}, std::move(icon), 0.75f);
     return addLabel(results, std::move(name), {0.55f, y}, "",
@@ -79,7 +80,7 @@ private:
 
 /// The rank line over the global rows, and the friends' rows in place of them at the press of a tab.
 void addRankings(Object& box, GameEnder& ender) {
-    Object& board = box.add("rankings", Depth::raised({kRankingsX, -0.15f}));
+    Object& board = box.add("rankings", Depth::raised({kRankingsX, -0.05f}));
     board.with<Sprite>("ui/rounded", kRankingsSize).get<Sprite>().color = kInk.withAlpha(0.88f);
     TextStyle line = outlinedText(TextSize::kSmall);
     line.color = Palette::kCream;
@@ -95,7 +96,8 @@ void addRankings(Object& box, GameEnder& ender) {
     ender.facebookScores = board.add("facebookScores", {0, 1.65f}).inactive();
     const Ref<Object> global = ender.scores, friends = ender.facebookScores;
     const ButtonStyle tab{.text = Word::facebookFriends, .color = ButtonColor::blue, .size = {2.9f, 0.8f}};
-    Object& toggle = addButton(board, "friendsTab", {0, -3.25f}, tab, [global, friends] {
+    // Under the board, and inside the box.
+    Object& toggle = addButton(board, "friendsTab", {0, -3.2f}, tab, [global, friends] {
         const bool showFriends = !friends->activeSelf();
         friends->setActive(showFriends);
         global->setActive(!showFriends);
@@ -109,8 +111,9 @@ Object& addGrandDojoBox(Object& window, GameEnder& ender) {
     Object& head = box.child("results").child("head");
     addIcon(head, "icon", {-width / 2 + 0.85f, 0}, skillIcon(MiniGame::skill()), 1.05f);
     ender.grandDojoScore = addLabel(head, "score", {0.55f, 0}, "", bodyText({width - 2.4f, 1.5f}, 0.5f));
-    ender.yourBestText = addResult(box, "best", kFirstLineY, "ui/trophy", width);
-    ender.grandDojoCoinText = addResult(box, "collected", kSecondLineY, "ui/coin", width);
+    // The lines keep their icons clear of the box's edge.
+    ender.yourBestText = addResult(box, "best", kFirstLineY, "ui/trophy", width - 0.4f);
+    ender.grandDojoCoinText = addResult(box, "collected", kSecondLineY, "ui/coin", width - 0.4f);
     addRankings(box, ender);
     return box;
 }

@@ -24,7 +24,12 @@ std::optional<Tutorial> GetCurrent() {
     if (listLanguage != Translator::language) tutorials.clear();
     if (tutorials.empty()) CreateTutorials();
     const auto found = std::ranges::find(tutorials, scene().name(), &Tutorial::id);
-    return found == tutorials.end() ? std::nullopt : std::optional(*found);
+    if (found != tutorials.end()) return *found;
+    // A scene beside the dojo's games, such as an older version of one, may have texts of its own.
+    const TranslationList* list = Translator::instance ? Translator::instance->translationList : nullptr;
+    if (!list || !list->find(wordStem(scene().name()) + "Tut2")) return std::nullopt;
+    CreateTutorial(scene().name());
+    return tutorials.back();
 }
 
 void CreateTutorials() {

@@ -4,6 +4,7 @@
 #include "battle/entry/tournament_desk.h"
 #include "battle/rewards/ko.h"
 #include "battle/rewards/rating_prompt.h"
+#include "battle/scenes/crowd.h"
 
 namespace mire {
 namespace {
@@ -145,6 +146,26 @@ TEST_F(RewardsTest, OnlyTheFirstCityWinLeadsThroughTheEnding) {
 
     winTournament(Worlds::CITY);
     returnToOverworld();
+}
+
+TEST_F(RewardsTest, TheCrowdFirstJumpsAfterTwoSecondsAndThenEveryThirdToFourFifths) {
+    open("EndCutscene");
+    const EndCutsceneCrowdJump& crowd = *scene().find<EndCutsceneCrowdJump>();
+    ASSERT_FALSE(crowd.crowdMembers.empty());
+    std::vector<int> jumpFrames;
+    float last = 0;
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+        step();
+        const float i = crowd.crowdMembers.front().i;
+        if (i < last) jumpFrames.push_back(frame);
+        last = i;
+    }
+    ASSERT_GE(jumpFrames.size(), 5u);
+    EXPECT_NEAR(jumpFrames[0], 2 * 60, 1);
+    for (std::size_t n = 1; n < jumpFrames.size(); ++n) {
+        EXPECT_THAT(jumpFrames[n] - jumpFrames[n - 1],
+                    testing::AllOf(testing::Ge(0.3f * 60), testing::Le(0.8f * 60 + 1)));
+    }
 }
 
 TEST_F(RewardsTest, TheDeskTakesNoFeeWithoutAFight) {

@@ -20,6 +20,7 @@ TEST(Levels, TakeAHundredXPAndFromLevelOneHundredAThousand) {
     for (const auto& [xp, level] : cases) EXPECT_EQ(Levels::XPToLevel(xp), level) << xp;
     EXPECT_EQ(Levels::XPToProgress(250), 0.5f);
     EXPECT_EQ(Levels::XPToProgress(10250), 0.25f);
+    EXPECT_EQ(Levels::XPToProgress(10000), 0.f);
 }
 
 TEST_F(Training, TheLastGainMayPassTheCapAndASmallOvershootIsTakenBack) {

@@ -131,6 +131,34 @@ TEST_F(Progress, XPOnlyRisesInTheStoreUnlessACodeIsImported) {
     EXPECT_EQ(Prefs::getFloat("powerXP"), 0);
 }
 
+TEST_F(Progress, TheInventoryStringKeepsOrderAndRepeatsAndHoldsLevelsFromOneToFive) {
+    const std::pair<std::string_view, std::string_view> readAndWritten[] = {
+        {"14,2,9", "14,2,5"},
+        {"14,2,0", "14,2,1"},
+        {"0,0,1", ""},
+        {"", ""},
+        {"1,0,2|14,2,1|7,3,1|14,1,4", "1,0,2|14,2,1|7,3,1|14,1,4"},
+        {"1,0,2|1,0,3", "1,0,3|1,0,3"},
+    };
+    for (const auto& [read, written] : readAndWritten) {
+        PopulateInventoryFromString(read);
+        EXPECT_EQ(GetInventoryString(), written) << read;
+    }
+    EXPECT_EQ(Inventory::inventory[0], Inventory::inventory[1]) << "a repeated item is one object";
+}
+
+TEST(SaveText, FloatsKeepSevenDigitsAndTurnToExponentsOnlyAtTheEnds) {
+    const std::pair<float, std::string_view> cases[] = {
+        {0.5f, "0.5"},          {2040, "2040"},  {12.25f, "12.25"},   {1.f / 3, "0.3333333"}, {-3.82f, "-3.82"},
+        {9'999'999, "9999999"}, {1e7f, "1E+07"}, {0.0001f, "0.0001"}, {1e-5f, "1E-05"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(floatToString(value), text) << value;
+
+    std::vector<std::string> coins = StringToStringArray("");
+    coins.push_back("farm3");
+    EXPECT_EQ(StringArrayToString(coins), ",farm3") << "the empty list as loaded holds one empty id";
+}
+
 TEST_F(Progress, ThePurseNeverOverflows) {
     PlayerInfo::coins = INT_MAX - 1;
     PlayerInfo::addCoins(5);

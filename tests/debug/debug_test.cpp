@@ -4,6 +4,7 @@
 
 #include "core/levels.h"
 #include "core/overworld_globals.h"
+#include "debug/cheats.h"
 #include "debug/movement_prototypes.h"
 #include "debug/screenshot_taker.h"
 #include "debug/small_tests.h"
@@ -15,6 +16,7 @@
 #include "look/toolkit/inventory_prototype.h"
 #include "support/game_test.h"
 #include "training/coin_gui.h"
+#include "training/online/leaderboards.h"
 
 namespace mire {
 namespace {
@@ -41,6 +43,25 @@ TEST_F(DebugTest, OnlyTheExactCodeOnTheTitleScreenOpensIt) {
     EXPECT_EQ(scene().name(), "TitleScreen");
     run("type let me in");
     EXPECT_TRUE(until("Debug", 1));
+}
+
+TEST_F(DebugTest, TheCodesKeeperTriesTheTestBoard) {
+    open("TitleScreen");
+    DebugCheatCode& code = *scene().find<DebugCheatCode>();
+    code.UploadScore(100);
+    EXPECT_TRUE(Log::contains("Could not upload score to leaderboard"));
+    code.PrintLeaderboard();
+    EXPECT_TRUE(Log::contains("Could not load leaderboard"));
+
+    auto boards = std::make_unique<MemoryLeaderboards>("Me");
+    for (int rival = 1; rival <= 9; ++rival) boards->add("RadiZozider", fmt::format("Rival {}", rival), rival * 20);
+    Leaderboards::use(std::move(boards));
+    code.UploadScore(150);
+    EXPECT_TRUE(Log::contains("You are now rank 3"));
+    EXPECT_TRUE(Log::contains("Me: 150"));
+    EXPECT_TRUE(Log::contains("Rival 5: 100"));
+    EXPECT_FALSE(Log::contains("Rival 3: 60")) << "only the first seven are listed";
+    EXPECT_TRUE(Log::contains("Total entries: 7"));
 }
 
 TEST_F(DebugTest, ItsButtonsChangeTheProgress) {
@@ -145,6 +166,51 @@ TEST_F(DebugTest, ThePrototypesFindThePointerAndShapeTheGround) {
     EXPECT_TRUE(Physics::overlapPoint({0, 1.5f}));
     run("key press Space");
     EXPECT_FALSE(Physics::overlapPoint({0, 1.5f}));
+}
+
+TEST_F(DebugTest, AShotIsNumberedAndNamedForTheDeviceByTheWidthAlone) {
+    const std::pair<int, const char*> widths[] = {
+        {2299, "iPhone"}, {2300, "iPhone X"}, {2700, "iPhone X"}, {2701, "iPad"}};
+    for (int number = 1; const auto& [width, device] : widths) {
+        EXPECT_THAT(ScreenshotTaker::ScreenShotName(width, 4000),
+                    testing::EndsWith(fmt::format("/AppStoreScreenshots/{} - {}.png", number++, device)));
+    }
+}
+
+TEST_F(DebugTest, TheHarnessTakesTheLastHeldKeyAndTurnsAtOnce) {
+    run("scene AvatarTest\nwait 0.2");
+    Object& duck = avatar().object();
+    using State = std::pair<std::string, std::string>;
+    const auto drive = [&](const char* keys) {
+        run(keys);
+        return State(duck.get<AnimationControl>().currentState(), duck.localScale().x < 0 ? "left" : "right");
+    };
+    EXPECT_EQ(drive("key down W\nkey down A"), State("walk_side", "left"));
+    EXPECT_EQ(drive("key up W\nkey down D"), State("walk_side", "right"));
+    EXPECT_EQ(drive("key up A\nkey up D\nkey down Left\nkey down W"), State("stand_side", "left"));
+    EXPECT_EQ(drive("key up Left\nkey up W"), State("stand_front", "left"));
+
+    scene().find<TestAnimation>()->changeState("walk_back");
+    EXPECT_EQ(drive("key down D"), State("walk_back", "right")) << "a chosen state still lets the keys turn the duck";
+}
+
+TEST_F(DebugTest, TheSearchSnapsToTheGridAndTheProbeNamesTheSide) {
+    run("scene MovementTest");
+    Object& searcher = *scene().findNamed("searcher");
+    const DuckMovementTest2& search = searcher.get<DuckMovementTest2>();
+    searcher.setPosition({0.64f, 0.32f});
+    EXPECT_EQ(search.GridPosition(), Vec3(0, 0, 0.005f));
+    searcher.setPosition({1.92f, 0.96f});
+    EXPECT_EQ(search.GridPosition().xy(), Vec2(2.56f, 1.28f));
+
+    Object& prober = *scene().findNamed("prober");
+    Object& other = scene().add("other");
+    const std::pair<Vec2, std::string_view> sides[] = {{{1, 0}, "RIGHT"},      {{-1, 0}, "LEFT"},     {{1, 0.5f}, "UP"},
+                                                       {{1, -0.45f}, "RIGHT"}, {{-1, -0.6f}, "DOWN"}, {{0, 0}, "DOWN"}};
+    for (const auto& [way, side] : sides) {
+        other.setPosition(prober.position() + Vec3(way, 0));
+        EXPECT_EQ(prober.get<DuckMovementTest>().ObjectLocation(other), side) << way.x << ", " << way.y;
+    }
 }
 
 TEST(ToCamelCase, RunsTheFirstFiveWordsTogether) {

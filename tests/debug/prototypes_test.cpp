@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "minigames/mountain_desert_swamp/prototypes/older_games.h"
 #include "support/game_test.h"
+#include "training/tutorials.h"
 
 namespace mire {
 namespace {
@@ -64,6 +65,19 @@ TEST_F(Prototypes, TheTwoPlatformGamesFreezeWithoutAnEndBox) {
     begin("SwampHealthPrototype");
     EXPECT_TRUE(waitUntil([] { return Time::timeScale == 0; }, 30)) << "the scroll front catches a duck that stands";
     EXPECT_FALSE(ended());
+}
+
+TEST_F(Prototypes, TheOlderGamesCardsSayHowTheyArePlayed) {
+    for (const char* name :
+         {"MountainSpecialPrototype", "SwampPowerPrototype", "SwampDefencePrototype", "SwampHealthPrototype"}) {
+        SCOPED_TRACE(name);
+        open(name);
+        wait(0.3f);
+        const auto tutorial = Tutorials::GetCurrent();
+        ASSERT_TRUE(tutorial);
+        EXPECT_THAT(texts(), testing::IsSupersetOf({tutorial->mobilePart1, tutorial->mobilePart2}));
+        EXPECT_FALSE(tutorial->mobilePart1.empty() || tutorial->mobilePart2.empty() || tutorial->gamepadPart1.empty());
+    }
 }
 
 TEST_F(Prototypes, TheSecondBattlePanelGivesGearAndStartsTheFight) {

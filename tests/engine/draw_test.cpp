@@ -198,6 +198,21 @@ TEST_F(DrawTest, BlursSoftenWhatTheyShouldAndNoMore) {
     expectEdge(kMixed, 0.2f);
 }
 
+TEST_F(DrawTest, AViewBlurCountsEveryPixelOfThinLines) {
+    // A black line in every fourth column of pixels, which a blur must spread into an even grey.
+    std::vector<Color> pixels;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) pixels.push_back(x % 4 == 0 ? kBlack : kWhite);
+    }
+    Texture lines(kSide, kSide, kSide / 10.f);
+    lines.setPixels(pixels);
+    add().with<Sprite>(lines);
+    add({0, 0, -1}).with<ViewBlur>(12.f);
+    constexpr Color kThreeQuarters{0.75f, 0.75f, 0.75f};
+    EXPECT_TRUE(
+        shows({{{0, 0}, kThreeQuarters}, {{1.02f, -2.5f}, kThreeQuarters}, {{-3.1f, 1.7f}, kThreeQuarters}}, 0.08f));
+}
+
 TEST_F(DrawTest, ARenderTextureTakesItsSubtreeOutOfTheViewAndCanBeCopied) {
     Object& studio = add({3, 3}).with<RenderTexture>(64, 64, 32.f);
     Sprite& model = studio.attach<Sprite>(quarters());

@@ -2,6 +2,7 @@
 
 #include "core/player_info.h"
 #include "engine/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/pointer.h"
 #include "look/duck.h"
 #include "menus/inventory/inventory_popup.h"
@@ -167,6 +168,32 @@ TEST_F(ItemsTest, DraggingReachesTheLastOfAllItemsAtAnyZoomAndHiddenSlotsTakeNoP
     EXPECT_EQ(Inventory::currentlySelected, Inventory::inventory.back()->name);
 }
 
+TEST_F(ItemsTest, TheCardStaysOnThePanelWhereverItsSlotGoes) {
+    const auto area = [](const Object& object) {
+        return Rect::around(object.position().xy(), object.get<ClickArea>().size() * object.worldScale().xy());
+    };
+    const auto cardIsOnThePanel = [&] {
+        const InventoryPopup& popup = *scene().find<InventoryPopup>();
+        const Rect panel = area(popup.object().parent()->child("panel")), card = area(popup.bg->object());
+        return panel.contains(card.min) && panel.contains(card.max);
+    };
+    const auto drag = [this](float toY) {
+        for (int drag = 0; drag < 3; ++drag)
+            run(fmt::format("pointer down 0.6 0.5\npointer move 0.6 {0}\npointer up 0.6 {0}", toY));
+    };
+    giveFirst(40);
+    openScreen();
+    for (const auto& [slot, lastRow] : {std::pair{"slot2", false}, {"slot4", false}, {"slot39", true}}) {
+        if (lastRow) drag(0.9f);
+        run(fmt::format("click {}", slot));
+        EXPECT_TRUE(cardIsOnThePanel()) << slot;
+        for (const float toY : {0.9f, 0.1f}) {
+            drag(toY);
+            EXPECT_TRUE(cardIsOnThePanel()) << slot << " after a drag to " << toY;
+        }
+    }
+}
+
 TEST_F(ItemsTest, AGamepadScrollsToAnItemAndEquipsIt) {
     GamepadDetector::gamepadMode = true;
     giveFirst(40);
@@ -212,6 +239,7 @@ TEST_F(ItemsTest, AFindIsCollectedOnceFromLessThanAUnitAway) {
     ASSERT_EQ(Inventory::inventory.size(), 1);
     EXPECT_EQ(Inventory::inventory[0]->level, 3);
     EXPECT_THAT(texts(), Contains("Level 3"));
+    EXPECT_TRUE(Log::contains(R"({"itemId":12,"type":2,"name":")") && Log::contains(R"(,"level":3})"));
 
     loadField();
     EXPECT_FALSE(scene().find<CollectableObject>());

@@ -23,7 +23,11 @@ protected:
         Scenes::define("LanguageSelect", buildLanguageSelect);
         Scenes::define("TitleScreen", buildTitleScreen);
         Scenes::define("DuckDesigner", [](Scene&) {});
-        Scenes::define("Overworld", [](Scene&) { addSaveTransferDialog().open(); });
+        Scenes::define("Overworld", [](Scene& scene) {
+            Object& buttons = scene.add("transferButtons");
+            addCopyCodeButton(buttons, {-2.5f, 0}, {4, 1.12f});
+            addPasteCodeButton(buttons, {2.5f, 0}, {4, 1.12f});
+        });
     }
 
     void startIn(const char* locale) {
@@ -100,7 +104,7 @@ TEST_F(StartTest, ClearingNeedsConfirmingAndTurnsTheStartButtonToTheDesigner) {
     EXPECT_EQ(Time::timeScale, 1);
 }
 
-TEST_F(StartTest, TheTransferDialogCopiesACodeThatItCanPaste) {
+TEST_F(StartTest, TheTransferButtonsCopyACodeThatTheyCanPaste) {
     startWithADuck();
     click("start");
     ASSERT_TRUE(reaches("Overworld"));

@@ -1,5 +1,6 @@
 #include "minigames/mountain_desert_swamp/desert_health/desert_health.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "mini_game_test.h"
 #include "training/coin_gui.h"
@@ -92,6 +93,19 @@ TEST_F(DesertHealthTest, ACoinPaysAndComesBackAsDoesWhatFallsOutOfTheBottom) {
     bomb.setPosition({0, 0.8f});
     bomb.velocity = {0, -3};
     EXPECT_TRUE(waitUntil(ended, 2));
+}
+
+TEST_F(DesertHealthTest, ABoosterHurriesWhatRollsThroughItAndSendsItLeft) {
+    beginAlone();
+    scene().add("booster", {6, 6}).with<BoxCollider>(Vec2{4, 4}, ColliderOptions{.trigger = true}).with<Booster>();
+    Rigidbody& bomb = hang(false, {6, 6});
+    Rigidbody& coin = hang(true, {-6, 6});
+    bomb.velocity = coin.velocity = {1, -0.5f};
+    wait(0.1f);
+    // Out of the zone nothing changes but the air's drag.
+    EXPECT_GT(coin.velocity.x, 0.9f);
+    EXPECT_LT(bomb.velocity.x, -1.2f);
+    EXPECT_LT(bomb.velocity.y, -0.6f);
 }
 
 }  // namespace

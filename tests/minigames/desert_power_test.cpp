@@ -5,6 +5,7 @@
 #include "engine/draw/label.h"
 #include "engine/physics/rigidbody.h"
 #include "mini_game_test.h"
+#include "text/translator.h"
 
 namespace mire {
 namespace {
@@ -31,6 +32,12 @@ protected:
 TEST_F(DesertPowerTest, TheBotTrainsFromCardToEndBox) { expectBotRuns({.seconds = 15, .xp = 30, .coins = 0}); }
 
 TEST_F(DesertPowerTest, AServeThatNobodyHeadsEndsTheRun) { expectEndsUnplayed(10); }
+
+TEST_F(DesertPowerTest, TheCourtSpeaksTheLanguageOfTheXPBar) {
+    Translator::language = Translator::Language::french;
+    openCard();
+    EXPECT_EQ(ball().levelText->plainText(), "Niveau 1");
+}
 
 TEST_F(DesertPowerTest, EverySecondOfPlayPaysTheLevel) {
     openCard();

@@ -3,6 +3,8 @@
 #include "engine/physics/rigidbody.h"
 #include "mini_game_test.h"
 #include "minigames/common/warn_icon.h"
+#include "minigames/farm_forest/farm_power/speech_bubble.h"
+#include "text/translator.h"
 #include "training/coin_gui.h"
 
 namespace mire {
@@ -28,6 +30,19 @@ protected:
         thrown.name = kind == farmPower::ball ? kLaunchedHazard : kLaunchedCoin;
         thrown.get<Rigidbody>().velocity = from * -10;
         return thrown;
+    }
+
+    /// Has the trainer throw once, that far into the run, and counts the warnings that follow: three for a burst.
+    int warningsOfAThrowAt(float totalTime) {
+        game().totalTime = totalTime;
+        game().timecount = 0;
+        wait(0.1f);
+        game().timecount = INFINITY;
+        wait(0.6f);
+        const std::vector<Ref<WarnIcon>> icons = scene().findAll<WarnIcon>();
+        for (const Ref<WarnIcon>& icon : icons) icon->object().destroy();
+        wait(0.05f);
+        return static_cast<int>(icons.size());
     }
 };
 
@@ -81,6 +96,36 @@ TEST_F(FarmPowerTest, TheFirstWarningWaitsForPlayAndThenLaunches) {
     wait(0.2f);
     EXPECT_FALSE(icon);
     EXPECT_TRUE(scene().findNamed(game().r == farmPower::ball ? kLaunchedHazard : kLaunchedCoin));
+}
+
+TEST_F(FarmPowerTest, BurstsComeOnlyAfterSevenSecondsAndThePauseKeepsItsFloor) {
+    beginAlone();
+    for (int turn = 0; turn < 20; ++turn) EXPECT_EQ(warningsOfAThrowAt(6.5f), 1) << turn;
+
+    int bursts = 0;
+    constexpr int kThrows = 40;
+    for (int turn = 0; turn < kThrows; ++turn) {
+        const int warnings = warningsOfAThrowAt(50);
+        EXPECT_TRUE(warnings == 1 || warnings == 3) << warnings;
+        bursts += warnings == 3;
+    }
+    // Half of them, give or take.
+    EXPECT_GT(bursts, kThrows / 4);
+    EXPECT_LT(bursts, kThrows * 3 / 4);
+
+    game().hardcontrol[0] = game().hardcontrol[2] + 0.005f;
+    wait(2);
+    EXPECT_EQ(game().hardcontrol[0], game().hardcontrol[2]);
+}
+
+TEST_F(FarmPowerTest, TheTrainersCheersShowOnlyInEnglish) {
+    for (const Translator::Language language : {Translator::Language::english, Translator::Language::german}) {
+        Translator::language = language;
+        openCard();
+        wait(0.1f);
+        const Object& cheers = scene().find<DestroyBallsAfterHit>()->speechBubble->object();
+        EXPECT_EQ(cheers.activeSelf(), language == Translator::Language::english);
+    }
 }
 
 }  // namespace

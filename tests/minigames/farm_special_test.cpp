@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(FarmSpecialTest, TheBotTrainsFromCardToEndBox) { expectBotRuns({.seconds = 15, .xp = 300, .coins = 5}); }
+TEST_F(FarmSpecialTest, TheBotTrainsFromCardToEndBox) { expectBotRuns({.seconds = 15, .xp = 200, .coins = 5}); }
 
 TEST_F(FarmSpecialTest, TheSceneAsksForThreeHundredFramesAndStillRunsAtSixty) {
     begin();

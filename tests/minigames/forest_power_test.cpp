@@ -6,6 +6,11 @@
 #include "mini_game_test.h"
 #include "minigames/common/pieces.h"
 #include "minigames/farm_forest/forest_power/forest_power_course.h"
+#include "shell/help.h"
+#include "shell/scene_buttons.h"
+#include "shell/transition.h"
+#include "shell/tween/animate.h"
+#include "shell/widgets/pop_up.h"
 #include "training/coin_gui.h"
 
 namespace mire {
@@ -125,6 +130,30 @@ TEST_F(ForestPowerTest, RunningUpASlopeTakesTheGravityAwayAndThornsEndTheRun) {
     wait(0.1f);
     EXPECT_TRUE(ended());
     EXPECT_FALSE(game().dead);
+}
+
+TEST_F(ForestPowerTest, AMenuButtonThatTravelsWithTheViewAnswersAPressNearIt) {
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "pause" : "leave");
+        begin();
+        wait(0.5f);
+        Object& button = scene().camera().object().add("menuButton", {4, 2, 10});
+        if (pause) {
+            button.with<ClickToPause>();
+        } else {
+            button.with<ClickToTransitionToScene>("Overworld");
+        }
+        button.with<Animate>(Tween::punch(1.2f).on(Tween::Events::none)).attach<ForestPowerMenuButton>().pause = pause;
+        wait(0.5f);
+
+        const auto answered = [pause] { return pause ? PopUp::anyOpen() : Transition::currentlyTransitioning; };
+        player.tap(Player::over(button.position().xy() + Vec2{0, -1.2f}));
+        wait(0.3f);
+        EXPECT_FALSE(answered());
+        player.tap(Player::over(button.position().xy() + Vec2{0.6f, -0.6f}));
+        wait(0.3f);
+        EXPECT_TRUE(answered());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "mini_game_test.h"
 #include "minigames/common/pieces.h"
@@ -80,6 +81,18 @@ TEST_F(MountainSpeedTest, ReachingTheFinishEndsTheRunAsAWin) {
     EXPECT_TRUE(game().finished);
     EXPECT_FALSE(Time::paused());
     EXPECT_TRUE(waitUntil(ended, 3));
+}
+
+TEST_F(MountainSpeedTest, InTheLaunchsModeAStandOnlyStopsTheDuck) {
+    begin();
+    game().gamemode = "mtspec";
+    const Vec3 at = duck().position();
+    scene().add("stand", at + Vec3{1.2f, 0, 0}).with<BoxCollider>(Vec2{0.4f, 3});
+    duck().get<Rigidbody>().velocity = {4, 0};
+    wait(0.5f);
+    EXPECT_NEAR(duck().get<Rigidbody>().velocity.x, 0, 0.01f);
+    EXPECT_FALSE(Time::paused());
+    EXPECT_FALSE(ended());
 }
 
 TEST(MountainSpeedCourse, LeavesAClearWayFromStartToFinishAndGrowsHarder) {

@@ -1,5 +1,6 @@
 #include "minigames/mountain_desert_swamp/swamp_special/swamp_special.h"
 
+#include "engine/camera.h"
 #include "engine/physics/rigidbody.h"
 #include "mini_game_test.h"
 #include "training/coin_gui.h"
@@ -68,6 +69,23 @@ TEST_F(SwampSpecialTest, AtBeltSpeedThreeTheClawDropsSixUnitsASecondAndLiftsTwel
     const float low = claw().rb->position().y;
     wait(0.25f);
     EXPECT_NEAR(claw().rb->position().y - low, 3, 0.21f);
+}
+
+TEST_F(SwampSpecialTest, TheClawGoesAsFarAsItsReachButNeverOutOfView) {
+    beginEmpty();
+    for (const int width : {960, 1680}) {
+        SCOPED_TRACE(width);
+        Screen::fitWindow(width, 720);
+        for (const Key side : {Key::right, Key::left}) {
+            player.hold(side);
+            wait(3);
+            player.release(side);
+            const float reach = std::min(ClawControl::kReach, Camera::main().halfSize().x - ClawControl::kHalfWidth);
+            EXPECT_NEAR(std::abs(claw().rb->position().x), reach, 0.05f);
+        }
+    }
+    Screen::fitWindow(1280, 720);
+    EXPECT_GT(Camera::main().halfSize().x - ClawControl::kHalfWidth, ClawControl::kReach);
 }
 
 TEST_F(SwampSpecialTest, HoldingDownDropsAgainAsSoonAsTheClawIsBack) {

@@ -6,14 +6,19 @@
 #include <set>
 
 #include "core/inventory.h"
+#include "core/items.h"
 #include "core/overworld_globals.h"
+#include "engine/draw/label.h"
+#include "menus/prizes/prize_dialogues.h"
 #include "overworld/camera/camera_links.h"
 #include "overworld/map/world_map.h"
 #include "overworld/movement/duck_movement.h"
 #include "overworld/movement/path_search.h"
 #include "overworld/people/cast.h"
 #include "overworld/people/npc.h"
+#include "overworld/people/speech_bubbles.h"
 #include "support/map_walk.h"
+#include "text/translator.h"
 
 namespace mire {
 namespace {
@@ -131,6 +136,7 @@ TEST_F(TravelTest, TheBridgeIsMendedWithWhatLiesAboutTheFarm) {
     for (const char* material : {"rope", "wood", "hammer"}) {
         SCOPED_TRACE(material);
         EXPECT_TRUE(walkTo(placeOf(material)));
+        EXPECT_EQ(NewItemDialogue::instance->levelText->text(), Translator::GetTranslation(Word::questItem));
     }
     EXPECT_TRUE(walkTo(placeOf("builder")));
     wait(2);
@@ -151,8 +157,43 @@ TEST_F(TravelTest, TheJamMakersBerriesAreFetchedFromThreeCornersOfTheForest) {
     EXPECT_TRUE(walkTo(placeOf("jamMaker")));
     wait(1);
     EXPECT_EQ(progressOf(NpcId::kBerries), 1);
+
     const CastMember& jamMaker = *findCastMember("jamMaker");
     EXPECT_EQ(levelOwned(jamMaker.prize->itemId, jamMaker.prize->type), jamMaker.prize->level);
+}
+
+TEST_F(TravelTest, APressOnTheWayLetsTheDuckFinishItsStepFirst) {
+    openAt({});
+    const Cell start = Cell::at(duck());
+    std::vector<Cell> goals;
+    for (const Cell cell : walkableFrom(start)) {
+        if (std::abs(cell.column - start.column) + std::abs(cell.row - start.row) == 5) goals.push_back(cell);
+    }
+    ASSERT_GE(goals.size(), 2u);
+    DuckMovement& mover = *CameraLinks::get().duck;
+    clickAt(goals.front().centre());
+    step(5);
+    ASSERT_TRUE(mover.IsMoving());
+    const Vec2 stepping = mover.finalPath.front();
+
+    clickAt(goals.back().centre());
+    EXPECT_THAT(mover.finalPath, testing::ElementsAre(stepping));
+    EXPECT_TRUE(mover.changeFlagWhenYouCan);
+    EXPECT_TRUE(waitUntil([&] { return !mover.IsMoving() && !mover.changeFlagWhenYouCan; }, 10));
+    EXPECT_EQ(Cell::at(duck()), goals.back());
+}
+
+TEST_F(TravelTest, AStoryPlayedThroughBesideItsTellerTakesItsPageDown) {
+    for (const char* berries : {"redBerries", "greenBerries", "blueBerries"}) {
+        const Items::Key& key = *Items::findKey(berries);
+        Inventory::grant(key.id, key.type);
+    }
+    openAt({}, (placeOf(Worlds::FOREST, "jamMaker") + kRight).centre());
+    EXPECT_EQ(progressOf(NpcId::kBerries), 1);
+    closeWhatIsOpen();
+    wait(1);
+    EXPECT_FALSE(CameraLinks::get().bigSpeechBubble->showing) << "her request makes way for her thanks";
+    EXPECT_TRUE(CameraLinks::get().smallSpeechBubble->showing);
 }
 
 TEST_F(TravelTest, TheLetterGoesFromTheForestToTheBuilder) {

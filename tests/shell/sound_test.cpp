@@ -1,7 +1,9 @@
 #include "core/levels.h"
 #include "core/overworld_globals.h"
+#include "engine/draw/sprite.h"
 #include "shell/music.h"
 #include "shell/sfx.h"
+#include "shell/widgets/button.h"
 #include "support/engine_test.h"
 
 namespace mire {
@@ -82,6 +84,15 @@ TEST_F(SoundTest, TheMusicFadesToTheTuneOfEachScene) {
         Levels::healthXP = xp;
         wait(1.1f);
         EXPECT_EQ(music().clip, AudioClip(tune));
+    }
+}
+
+TEST_F(SoundTest, TheMuteButtonFlipsAllSoundAndShowsWhichWay) {
+    const Sprite& icon = addMuteButton(scene().add("corner"), {}).findDescendant("icon")->get<Sprite>();
+    for (const float volume : {0.f, 1.f}) {
+        click("mute");
+        EXPECT_EQ(Audio::listenerVolume, volume);
+        EXPECT_EQ(icon.image.name(), volume > 0 ? "ui/soundOn" : "ui/soundOff");
     }
 }
 

@@ -201,5 +201,28 @@ TEST_F(TransitionTest, AShopExitStepsTheDuckOutsideOnlyWithTheCircle) {
     }
 }
 
+TEST_F(TransitionTest, AShopIntroOpensOnTheSavedDuckAndRemovesItselfEvenWhilePaused) {
+    OverworldGlobals::duckPosition = {2, 1};
+    for (const bool shutters : {false, true}) {
+        load([&](Scene&) {
+            ShopTransition& intro = addShopTransition("intro");
+            intro.intro = true;
+            intro.shutters = shutters;
+        });
+        Time::timeScale = 0;
+        const float seconds = shutters ? 1 : 0.5f;
+        wait(seconds - 0.05f);
+        const Ref<Object> intro = scene().findNamed("intro");
+        ASSERT_TRUE(intro);
+        if (!shutters) {
+            const Vec2 centre = intro->child("circle").position().xy();
+            EXPECT_FLOAT_EQ(centre.x, 2);
+            EXPECT_FLOAT_EQ(centre.y, 1.32f);
+        }
+        wait(0.1f);
+        EXPECT_FALSE(scene().findNamed("intro"));
+    }
+}
+
 }  // namespace
 }  // namespace mire

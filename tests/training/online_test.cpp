@@ -168,6 +168,8 @@ TEST_F(OnlineTest, TheArenaConnectsGreetsAndShowsAnOpponent) {
 
     // The duck goes up only once the profile is known, so a second visit sends it.
     open("Arena");
+    settle(0.1f);
+    EXPECT_THAT(clickable(), Contains("enter")) << "a player who is still connected may go in";
     ASSERT_TRUE(waitForServer([&] { return !sentTo("/api/mirelund_battle/addduckinfo.php").empty(); }, 10));
     const auto fields = sentTo("/api/mirelund_battle/addduckinfo.php")[0].fields();
     ASSERT_EQ(fields.size(), 16U);
@@ -220,6 +222,14 @@ TEST_F(OnlineTest, ThePickerArmsItsGameAndShowsTheRankOfABestAboveNothing) {
     settle(0.3f);
     EXPECT_THAT(texts(), testing::Not(Contains(HasSubstr("Rank"))));
     EXPECT_EQ(sentTo(kScores).size(), 1U);
+
+    // An answer that comes after the player has chosen another game is not that game's rank.
+    server.answer(kScores, {.body = "12/340,11|5", .delay = std::chrono::milliseconds(300)});
+    click("MountainPower");
+    click("MountainSpeed");
+    settle(0.6f);
+    EXPECT_EQ(sentTo(kScores).size(), 2U);
+    EXPECT_THAT(texts(), testing::Not(Contains(HasSubstr("Rank"))));
 }
 
 TEST_F(OnlineTest, AStoreBoardShowsItsOwnRanksAndNames) {

@@ -8,8 +8,6 @@
 namespace mire::bake {
 namespace {
 
-/// Small enough to be loaded within a frame, and for a scene to hold little that it does not show.
-constexpr int kSharedPageTexels = 1024;
 constexpr int kPageSizeStepTexels = 8;
 constexpr int kTrialWidthStepTexels = 64;
 /// Long thin pages pack a shade tighter, but are no use to the texture cache.
@@ -27,10 +25,10 @@ struct Layout {
     double cost() const { return static_cast<double>(width) * height + kLongSideCost * std::max(width, height); }
 };
 
-Layout layOut(std::vector<stbrp_rect> cells, int pageWidth) {
+Layout layOut(std::vector<stbrp_rect> cells, int pageWidth, int pageHeight) {
     std::vector<stbrp_node> skyline(pageWidth);
     stbrp_context context;
-    stbrp_init_target(&context, pageWidth, kSharedPageTexels, skyline.data(), pageWidth);
+    stbrp_init_target(&context, pageWidth, pageHeight, skyline.data(), pageWidth);
     Layout layout;
     layout.complete = stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) != 0;
     for (const stbrp_rect& cell : cells) {
@@ -43,13 +41,13 @@ Layout layOut(std::vector<stbrp_rect> cells, int pageWidth) {
 }
 
 /// The smallest page that holds a group of cells.
-Layout bestLayout(const std::vector<stbrp_rect>& cells) {
+Layout bestLayout(const std::vector<stbrp_rect>& cells, int pageTexels) {
     if (cells.size() == 1) {
         return {cells, roundUp(cells[0].w, kPageSizeStepTexels), roundUp(cells[0].h, kPageSizeStepTexels), true};
     }
-    Layout best = layOut(cells, kSharedPageTexels);
-    for (int width = kTrialWidthStepTexels; width < kSharedPageTexels; width += kTrialWidthStepTexels) {
-        Layout trial = layOut(cells, width);
+    Layout best = layOut(cells, pageTexels, pageTexels);
+    for (int width = kTrialWidthStepTexels; width < pageTexels; width += kTrialWidthStepTexels) {
+        Layout trial = layOut(cells, width, pageTexels);
         if (trial.complete && trial.cost() < best.cost()) best = std::move(trial);
     }
     return best;
@@ -57,16 +55,16 @@ Layout bestLayout(const std::vector<stbrp_rect>& cells) {
 
 /// The cells of each page. They keep the order of their sources, where what is shown together is drawn together;
 /// one that is too large to share has a page to itself.
-std::vector<std::vector<stbrp_rect>> groupIntoPages(const std::vector<stbrp_rect>& cells) {
+std::vector<std::vector<stbrp_rect>> groupIntoPages(const std::vector<stbrp_rect>& cells, int pageTexels) {
     std::vector<std::vector<stbrp_rect>> groups;
     std::vector<stbrp_rect> open;
     for (const stbrp_rect& cell : cells) {
-        if (std::max(cell.w, cell.h) > kSharedPageTexels) {
+        if (std::max(cell.w, cell.h) > pageTexels) {
             groups.push_back({cell});
             continue;
         }
         open.push_back(cell);
-        if (layOut(open, kSharedPageTexels).complete) continue;
+        if (layOut(open, pageTexels, pageTexels).complete) continue;
         open.pop_back();
         groups.push_back(std::exchange(open, {cell}));
     }
@@ -97,11 +95,11 @@ std::vector<stbrp_rect> cellsFor(const std::vector<Drawing>& drawings) {
 
 }  // namespace
 
-Atlas packAtlas(const std::vector<Drawing>& drawings) {
+Atlas packAtlas(const std::vector<Drawing>& drawings, int sharedPageTexels) {
     Atlas atlas;
     atlas.placements.resize(drawings.size());
-    for (const std::vector<stbrp_rect>& group : groupIntoPages(cellsFor(drawings))) {
-        const Layout layout = bestLayout(group);
+    for (const std::vector<stbrp_rect>& group : groupIntoPages(cellsFor(drawings), sharedPageTexels)) {
+        const Layout layout = bestLayout(group, sharedPageTexels);
         const int pageIndex = static_cast<int>(atlas.pages.size());
         Image& page = atlas.pages.emplace_back(layout.width, layout.height);
         for (const stbrp_rect& cell : layout.cells) {

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = R"(usage: bake_art --pack OUT.json FILE.svg...
+constexpr const char* kUsage = R"(usage: bake_art --pack OUT.json [--page-texels N] FILE.svg...
        bake_art --sheet OUT.png PACK_FOLDER_OR_FILE [ID_PREFIX]
 )";
 
@@ -56,6 +56,12 @@ std::vector<Drawing> rasteriseFiles(std::span<const std::string> files, const st
 
 /// False if the arguments make no sense.
 bool run(std::span<const std::string> args) {
+    if (args.size() >= 5 && args[0] == "--pack" && args[2] == "--page-texels") {
+        const int pageTexels = std::stoi(args[3]);
+        if (pageTexels < 64 || pageTexels > kMaxPageTexels) return false;
+        writePack(rasteriseFiles(args.subspan(4), {}), args[1], pageTexels);
+        return true;
+    }
     if (args.size() >= 3 && args[0] == "--pack") {
         writePack(rasteriseFiles(args.subspan(2), {}), args[1]);
         return true;

@@ -65,10 +65,10 @@ json describe(const Drawing& drawing, const Placement& placement) {
 
 }  // namespace
 
-void writePack(const std::vector<Drawing>& drawings, const std::string& indexPath) {
+void writePack(const std::vector<Drawing>& drawings, const std::string& indexPath, int sharedPageTexels) {
     const fs::path path = fs::absolute(indexPath);
     fs::create_directories(path.parent_path());
-    const Atlas atlas = packAtlas(drawings);
+    const Atlas atlas = packAtlas(drawings, sharedPageTexels);
 
     json index = {{"pages", json::array()}, {"sprites", json::object()}};
     for (const Image& page : atlas.pages) {

@@ -48,6 +48,8 @@ private:
         SFX::PlaySoundEffectWithID(SFX::SoundEffect::applause);
         co_await seconds(kGreetingSeconds);
 
+        // The crown comes down from the sky, where the line of text would hide it.
+        show(kNoText);
         champion->object().get<AnimationControl>().gotoAndPlay("stand_front");
         crown->setActive(true);
         co_await seconds(kDescentSeconds);
@@ -60,6 +62,8 @@ private:
         co_await seconds(1);
         exit->setActive(true);
     }
+
+    static constexpr int kNoText = -1;
 
     void show(int text) {
         for (int i = 0; i < std::ssize(texts); ++i) texts[i]->setActive(i == text);
@@ -171,9 +175,10 @@ void buildEndCutscene(Scene& scene) {
         addButton(hud(Anchor::bottom), "next", {0, 0.7f},
                   {.text = Word::next, .icon = "ui/next", .color = ButtonColor::green, .size = {3.6f, 1.12f}})
             .inactive()
-            .with<ClickToTransitionToScene>("Overworld")
             .with<PressAnyButtonToStart>()
             .with<Animate>(Tween::popIn());
+    // It is there only once the crown is on, so Space cannot skip the ceremony.
+    coronation.exit->attach<ClickToTransitionToScene>("Overworld").onSpacePressed = true;
 }
 
 }  // namespace mire

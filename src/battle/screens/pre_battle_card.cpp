@@ -161,8 +161,9 @@ BattleCanvas& addBattleCanvas(Object& parent) {
     auto& canvas = root.attach<BattleCanvas>();
     Object& inspect = addPanel(root, "inspect", {0, -0.3f}, {.size = {9.4f, 6.6f}, .title = Word::newEnemyApproaching});
     canvas.inspect = inspect;
-    addFighter(inspect.add("place", {-2.2f, 0.55f}), 0.95f, /*isPlayer=*/false);
-    addGearBubbles(inspect.add("gear", {2.4f, 0.4f}));
+    // In front of the sheet, and clear of the buttons; alone in the middle when it has no gear to show.
+    const bool hasGear = addGearBubbles(inspect.add("gear", {2.25f, 0.55f, -0.5f}).scaled(0.72f)) > 0;
+    addFighter(inspect.add("place", {hasGear ? -2.2f : 0, 1.25f, -1.5f}), 0.95f, /*isPlayer=*/false);
     const Ref<BattleCanvas> self = canvas;
     addButton(inspect, "changeItem", {-2.3f, -2.35f},
               {.text = Word::changeEquipment, .icon = "ui/bag", .color = ButtonColor::yellow, .size = {4.3f, 1.12f}},
@@ -176,6 +177,7 @@ BattleCanvas& addBattleCanvas(Object& parent) {
 void BattleCanvas::changeItem() {
     constexpr int kFreeOutfits = 2, kFreeWeapons = 7;
     inspect->scaled(0);
+    Time::timeScale = 0;
     for (int id = 1; id <= kFreeOutfits; ++id) Inventory::grant(id, Inventory::Types::HAT);
     for (int id = 1; id <= kFreeOutfits; ++id) Inventory::grant(id, Inventory::Types::COSTUME);
     for (int id = 1; id <= kFreeWeapons; ++id) Inventory::grant(id, Inventory::Types::WEAPON);

@@ -25,8 +25,8 @@ constexpr float kRowHeight = 0.7f, kFirstRowY = 0.1f;
 constexpr float kButtonRows = 1.6f;
 /// From the slot to the middle of a card of one row.
 constexpr Vec2 kCardOffset{2.42f, -1.7f};
-/// The heights in the view between which the card is kept.
-constexpr float kLowestBottom = -4.8f, kHighestTop = 5.34f;
+/// The heights on the screen between which the card is kept: above the foot of the panel, and below its title.
+constexpr float kLowestEdge = -4.45f, kHighestEdge = 3.45f;
 constexpr float kShrinkPerSecond = 5, kLeastVisible = 0.01f;
 constexpr Vec2 kButtonSize{3.06f, 0.64f};
 
@@ -133,7 +133,11 @@ void InventoryPopup::Equip() {
 
     duck->UpdateDuck(true);
     duck->object().get<AnimationControl>().animator().play("preen_side");
-    if (const Ref<OverworldLink> overworld = OverworldLink::find()) overworld->redrawDuck();
+    if (const Ref<OverworldLink> overworld = OverworldLink::find()) {
+        overworld->redrawDuck();
+    } else {
+        Log::info("duck.avatar.UpdateDuck not found // update by other option");
+    }
 }
 
 void InventoryPopup::Upgrade() {
@@ -153,7 +157,9 @@ void InventoryPopup::update() {
 }
 
 void InventoryPopup::lateUpdate() {
-    SetLocalPosY(object(), clamp(object().localPosition().y, kLowestBottom + bg->size.y, kHighestTop));
+    const float middle = inner->localPosition().y + bg->object().localPosition().y, half = bg->size.y / 2;
+    SetLocalPosY(object(),
+                 clamp(object().localPosition().y, kLowestEdge - middle + half, kHighestEdge - middle - half));
 }
 
 InventoryPopup& addInventoryPopup(Object& parent, float z, GamepadButtonSelector& selector) {

@@ -140,7 +140,7 @@ void addEmptyNote(Object& window) {
 }
 
 void buildScreen(Object& root, Ref<InventoryOpener> opener) {
-    Object& window = makePopUp(root, {}).window();
+    Object& window = makePopUp(root, {.panel = {.size = {}}}).window();
     addPanel(window, "panel", {0, kPanelY}, {kPanelSize, Word::inventory, Palette::kBlue});
     auto& selector = window.add("selector", {kWellCentre.x, kPanelSize.y / 2, kSelectorZ})
                          .with<Sprite>("ui/highlight", Vec2{1, 1})

@@ -62,9 +62,11 @@ float InventorySlots::travel() const {
     return kPitch * std::max(0, rows - kRowsInView);
 }
 
-// The card opens towards the middle of the grid, which leaves the duck in sight.
+// The card opens towards the middle of the grid, which leaves the duck in sight. From the middle column it opens to
+// the left, where the margin beside the grid has room for it.
 void InventorySlots::putPopupOn(const Object& slot) {
-    popup->moveBeside(slot, /*toTheRight=*/slot.localPosition().x < kPitch * kColumns / 2);
+    const int column = roundToInt(slot.localPosition().x / kPitch);
+    popup->moveBeside(slot, /*toTheRight=*/column < kColumns / 2);
     notePopupDistance();
 }
 

@@ -12,6 +12,25 @@ namespace {
 
 constexpr float kPickUpDistance = 1;
 
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            out += fmt::format("\\u{:04x}", static_cast<int>(c));
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+/// The entry as one line of JSON, for the log.
+std::string json(const Inventory::InventoryObject& item) {
+    return fmt::format(R"({{"itemId":{},"type":{},"name":{},"description":{},"level":{}}})", item.itemId,
+                       static_cast<int>(item.type), quoted(item.name), quoted(item.description), item.level);
+}
+
 }  // namespace
 
 void CollectableObject::start() {
@@ -26,9 +45,11 @@ void CollectableObject::update() {
     if (distance(overworld_->duckObject().position().xy(), object().position().xy()) >= kPickUpDistance) return;
 
     object().setActive(false);
-    announceItem(objectDetails.itemId, objectDetails.type, objectDetails.level);
-    const Inventory::Entry entry = Inventory::grant(objectDetails.itemId, objectDetails.type, objectDetails.level);
-    Log::info("About to collect {}", entry->name);
+    // A quest item has no level to speak of: the pop-up names it as one.
+    const bool quest = objectDetails.type == Inventory::Types::QUEST;
+    announceItem(objectDetails.itemId, objectDetails.type, quest ? 0 : objectDetails.level);
+    Log::info("About to collect {}", Items::GetItemFromIDAndType(objectDetails.itemId, objectDetails.type)->name);
+    Log::info("{}", json(*Inventory::grant(objectDetails.itemId, objectDetails.type, objectDetails.level)));
 }
 
 Object& addCollectable(Object& parent, std::string_view itemWord, Vec3 position, int level) {

@@ -58,10 +58,13 @@ void ClickToBuy::onMouseUpAsButton() {
     bubble.thanksBubble->setActive(true);
     SFX::PlayRandomSoundEffect(SFX::SoundEffect::cashRegister);
     if (onSold) onSold(*item);
-    if (std::exchange(firstPurchase, false)) {
+    if (!firstPurchase) return;
+    // Once the offer has closed: the hint stops time, which would hold the offer open over the keeper's thanks.
+    invoke(ShopInfoBubble::kClosingSeconds, [] {
+        if (!std::exchange(firstPurchase, false)) return;
         Help::ShowMessage(Translator::GetTranslation(Word::itemPurchased),
                           Translator::GetTranslation(Word::toEquipYourNewItem));
-    }
+    });
 }
 
 void Shopkeeper::awake() {

@@ -16,6 +16,9 @@ class Sprite;
 /// The shopkeeper's bubble with the details of the chosen item. It opens and shuts together with the buy button.
 class ShopInfoBubble : public Behaviour {
 public:
+    /// A little more than it takes to open or close, a third of a second.
+    static constexpr float kClosingSeconds = 0.35f;
+
     int itemId = 0, nextItemId = 0;
     Inventory::Types type{}, nextItemType{};
     /// It is opening or open.

@@ -169,7 +169,8 @@ void WonderWheel::payCoins(int amount) {
     PlayerInfo::addCoins(amount);
     wonIcon = "ui/coins";
     YouWonDialogue::instance->object().setActive(true);
-    YouWonDialogue::instance->coinsText->setText(std::to_string(amount) + " coins");
+    // In the player's language, as after a battle.
+    YouWonDialogue::instance->Init(amount);
     play(amount >= kManyCoins ? kGood : kModest);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 #include "overworld/camera/camera_links.h"
 #include "overworld/movement/duck_movement.h"
+#include "overworld/people/npc.h"
 
 namespace mire {
 namespace {
@@ -17,6 +19,25 @@ constexpr float kEasePerFrame = 1.f / 8;
 constexpr Vec2 kOffScreen{9.6f, 5.4f};
 constexpr int kOffScreenFrames = 20;
 constexpr float kSwitcherReach = 3;
+
+/// What every NPC of the scene says, in the order of their ids, an empty line after each.
+void logAllLines() {
+    std::vector<Ref<NPC>> people = scene().findAll<NPC>();
+    std::ranges::sort(people, {}, [](const Ref<NPC>& npc) { return npc->id; });
+    std::string all;
+    const auto add = [&all](const std::string& line) {
+        if (!line.empty()) all += line + "\n";
+    };
+    for (const Ref<NPC>& npc : people) {
+        for (const std::string* line :
+             {&npc->dialogue, &npc->dialogue2, &npc->dialogue3, &npc->dialogueAfterBeatingPlayer}) {
+            add(*line);
+        }
+        std::ranges::for_each(npc->longMessages, add);
+        all += "\n";
+    }
+    Log::info("{}", all);
+}
 
 /// The upper limit wins where the two cannot both be kept.
 float keepWithin(float centre, float half, float low, float high) {
@@ -53,8 +74,9 @@ void CameraBoundaries::awake() {
     moveTo(object().position().xy());
 }
 
-// So that even the first picture keeps within the limits.
+// So that even the first picture keeps within the limits. By now every NPC has taken its lines.
 void CameraBoundaries::start() {
+    logAllLines();
     SetPosition();
     moveTo(targetPos);
 }

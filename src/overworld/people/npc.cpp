@@ -180,9 +180,13 @@ void NPC::tellStory(bool earthquakeDue) {
     setUpBattle();
     if (alwaysMinorDialogue) return remark(dialogue);
     bb->ShowMessage(dialogue, *animationAvatar, battle, training, wonder, mallard, saveTransfer);
+    onPanel_ = true;
 }
 
 void NPC::remark(const std::string& text) {
+    // A story that has just been played through takes its page down, which would still ask for what it has been given.
+    // A long talk keeps its last page, to be opened again by a tap.
+    if (std::exchange(onPanel_, false)) bb->showing = false;
     sb->width = dialogue2Size.x;
     sb->height = dialogue2Size.y;
     sb->ShowMessage(text, *animationAvatar);
@@ -196,7 +200,7 @@ void NPC::talkAtLength(const std::vector<std::string>& pages, bool isTutorial) {
 }
 
 void NPC::stopTalking() {
-    showingMessage = false;
+    showingMessage = onPanel_ = false;
     bb->showing = sb->showing = false;
 }
 

@@ -104,6 +104,9 @@ private:
     void talkAtLength(const std::vector<std::string>& pages, bool isTutorial);
     void stopTalking();
     void setUpBattle() const;
+
+    /// Its one-page story is on the panel, put there in this visit.
+    bool onPanel_ = false;
 };
 
 }  // namespace mire

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kHintDepth = -5;
 constexpr Vec2 kDuckMiddle{0, 0.45f};
+constexpr float kArrowReach = 2.3f;
 
 /// The two halves of the hint know their goal, and when they are done.
 class TrainerHint : public Behaviour {
@@ -53,7 +54,11 @@ class TapHighlight : public TrainerHint {
 
 void addTutorialHint(ClickToContinueMessage& button) {
     Object& arrow = scene().add("tutorialArrow", {0, 0, kHintDepth}).with<TutorialArrow>().inactive();
-    arrow.add("arrow", {1.15f, 0}).scaled(0.8f).with<Sprite>("ui/arrow").with<Animate>(Tween::bounce(0.4f).xTo(1.45f));
+    // Clear of whoever stands in a cell beside the duck: that is most often the guide who has just spoken.
+    arrow.add("arrow", {kArrowReach, 0})
+        .scaled(0.8f)
+        .with<Sprite>("ui/arrow")
+        .with<Animate>(Tween::bounce(0.4f).xTo(kArrowReach + 0.3f));
     button.tutorialArrow = arrow;
 
     Object& tap = scene().add("tapHighlight", {0, 0, kHintDepth}).with<TapHighlight>().inactive();

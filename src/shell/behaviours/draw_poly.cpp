@@ -1,5 +1,6 @@
 #include "shell/behaviours/draw_poly.h"
 
+#include <limits>
 #include <numeric>
 
 #include "engine/draw/mesh.h"
@@ -49,7 +50,8 @@ float DrawPoly::Triangulator::Area() const {
 
 bool DrawPoly::Triangulator::Snip(int u, int v, int w, int n, const std::vector<int>& V) const {
     const Vec2 a = m_points[V[u]], b = m_points[V[v]], c = m_points[V[w]];
-    if (cross(b - a, c - a) <= 0) return false;
+    // A reflex or straight corner, or one too thin to draw.
+    if (cross(b - a, c - a) < std::numeric_limits<float>::min()) return false;
     for (int p = 0; p < n; ++p) {
         if (p != u && p != v && p != w && InsideTriangle(a, b, c, m_points[V[p]])) return false;
     }

@@ -109,6 +109,7 @@ void TransitionObject::fullCover() {
     Physics::gravity = Physics::kDefaultGravity;
     startLoadTime_ = Time::unscaledTime();
     if (showLoading) {
+        Log::warning("Loading \"{}\" in the background", targetScene);
         async_ = Scenes::loadInBackground(targetScene);
         async_->allowActivation = false;
         loading = true;

@@ -28,6 +28,14 @@ constexpr Vec2 kBoardSize{7.7f, 8.5f}, kDetailsSize{4.9f, 8.5f};
 constexpr Vec2 kCellSize{0.96f, 0.96f};
 constexpr float kCellPitch = 1.04f, kRowPitch = 1.3f, kFirstRowY = 2.45f, kFirstColumnX = -0.95f;
 constexpr Vec2 kPictureSize{4.3f, 2.42f};
+/// Half the width that the two panels and the back button in the corner need.
+constexpr float kLayoutHalfWidth = 7.2f;
+
+/// Shrinks the panels in a view too narrow for them, so that they clear the back button.
+class FitToView : public Behaviour {
+public:
+    void update() override { object().scaled(std::min(1.f, Camera::main().halfSize().x / kLayoutHalfWidth)); }
+};
 
 /// The picture of a game in play that the build takes, or none.
 Image pictureOf(const TrainingGame& game) {
@@ -38,7 +46,8 @@ Image pictureOf(const TrainingGame& game) {
 void addWorldRow(Object& board, std::size_t row, TrainingDetails& details) {
     const float y = kFirstRowY - kRowPitch * static_cast<float>(row);
     const auto world = static_cast<Worlds>(row);
-    addLabel(board, "world", {-2.55f, y}, kWorldWords.at(row), bodyText({2.1f, 0.6f}, TextSize::kButton, Align::left));
+    // Narrow enough that a long name shrinks before it meets the first column.
+    addLabel(board, "world", {-2.65f, y}, kWorldWords.at(row), bodyText({1.9f, 0.6f}, TextSize::kButton, Align::left));
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
         const TrainingGame game{world, kColumns.at(column)};
         Object& cell = addButton(board, game.sceneName(), {kFirstColumnX + kCellPitch * static_cast<float>(column), y},
@@ -63,8 +72,8 @@ Object& addChosen(Object& details, TrainingDetails& chosen) {
 
     Object& band = side.add("title", Depth::raised({0, 0.45f}));
     chosen.titleBGSR = band.attach<Sprite>("ui/rounded", Vec2{kDetailsSize.x - 0.4f, 0.95f});
-    chosen.iconSR = band.add("icon", {-1.85f, 0, -0.01f}).attach<Sprite>();
-    chosen.title = addLabel(band, "text", {0.35f, 0}, "", outlinedText(0.36f, {3.5f, 0.8f}));
+    chosen.iconSR = band.add("icon", {-1.7f, 0, -0.01f}).attach<Sprite>();
+    chosen.title = addLabel(band, "text", {0.45f, 0}, "", outlinedText(0.36f, {3.3f, 0.8f}));
 
     chosen.yourBest =
         addLabel(side, "best", {0, -0.55f}, "", bodyText({kDetailsSize.x - 0.5f, 0.6f}, TextSize::kButton));
@@ -81,11 +90,14 @@ Object& addChosen(Object& details, TrainingDetails& chosen) {
 
 void buildGrandDojo(Scene& scene) {
     addDojoHall(scene, Worlds::CITY);
+    // Nobody stands on the mat here, and the board would only half hide it.
+    scene.findNamed("hall")->child("mat").setActive(false);
     // What the social network gave in an earlier scene lives on; this one only reports.
     scene.camera().object().add("online").inactive().with<ZEPFacebook>();
 
-    Object& board = addPanel(scene.add("games", kBoardPlace), "board", {}, {kBoardSize, Word::pickATrainingGame});
-    Object& details = addPanel(scene.add("details", kDetailsPlace), "panel", {}, {kDetailsSize});
+    Object& layout = scene.add("layout").with<FitToView>();
+    Object& board = addPanel(layout.add("games", kBoardPlace), "board", {}, {kBoardSize, Word::pickATrainingGame});
+    Object& details = addPanel(layout.add("details", kDetailsPlace), "panel", {}, {kDetailsSize});
 
     TrainingDetails chosen;
     chosen.introRightSide = addIntroduction(details);

@@ -85,7 +85,8 @@ Routine TrainingButton::GetRanking() {
     if (ScoreServer::reportFailure(request, "Error uploading duck: ")) co_return;
     Log::info("{}", request.text());
     const std::optional<ScoreReply> reply = parseScoreReply(withoutStatus(request.text()));
-    if (!reply) co_return;
+    // The detail panel has moved on to another game while this one's answer was on its way.
+    if (!reply || playButton->scene != GetSceneName()) co_return;
     GetRank(static_cast<float>(topPercent(reply->position, reply->total)));
     worldRanking->setText(rankLine(reply->position, reply->total, rankColours));
 }
@@ -104,7 +105,7 @@ void TrainingButton::GetSteamRanking() {
             Log::info("You are now rank {}", entry.globalRank);
             const int rank = entry.globalRank;
             Leaderboards::current().count(board, [self, rank](Leaderboards::Result counted, int count) {
-                if (!self) return;
+                if (!self || self->playButton->scene != self->GetSceneName()) return;
                 const bool ranked = counted == Leaderboards::Result::ok && count > 0;
                 self->worldRanking->setText(ranked ? rankLine(rank, count, self->rankColours) : "");
             });

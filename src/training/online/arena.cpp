@@ -11,12 +11,15 @@
 
 namespace mire {
 
-void Arena::start() {
-    if (!ZEPFacebook::success) startRoutine(greet());
-}
+// What the social network loaded outlives its scene, so a player who is back from an earlier visit is greeted at once.
+void Arena::start() { startRoutine(greet()); }
 
 Routine Arena::greet() {
-    co_await until([] { return ZEPFacebook::success; });
+    if (!ZEPFacebook::success) {
+        co_await until([] { return ZEPFacebook::success; });
+        // What the connection reported on its way is for a developer; the greeting says that it worked.
+        if (mfb && mfb->report) mfb->report->setText("");
+    }
     enterButton->setActive(true);
     welcomeBubble->setActive(true);
     facebookBubble->setActive(true);

@@ -14,7 +14,7 @@ namespace mire {
 namespace {
 
 constexpr Vec3 kHostFeet{-4.3f, -3.1f, 0}, kBubblePlace{-2.6f, 1.9f, -1};
-constexpr Vec2 kBubbleSize{6.4f, 2.6f}, kCardSize{3.6f, 4.6f};
+constexpr Vec2 kBubbleSize{6.4f, 2.6f}, kCardSize{3.6f, 4.6f}, kFriendListSize{2.4f, 4.6f};
 
 Template opponentCard() {
     return {"opponent", [](Object& card) {
@@ -56,14 +56,22 @@ void addLobby(Scene& scene, Arena& arena, ZEPFacebook& online) {
     online.report = addLabel(connect, "report", {0, -1.85f}, "",
                              {.size = 0.28f, .color = Palette::kCream, .box = {6, 1}, .plain = true});
 
-    Object& main = scene.add("main", {3.2f, -0.6f, -1}).inactive();
+    // Below the host's bubble, and inside the narrowest view.
+    Object& main = scene.add("main", {3.2f, -1.5f, -1}).inactive();
     arena.main = main;
     auto& loader = main.attach<LoadOpponents>();
     loader.opponent = opponentCard();
-    loader.cards = main.add("cards", {-1.2f, 0});
+    loader.cards = main.add("cards", {-1.3f, 0});
+    Object& list = addCard(main, "friendList", {1.8f, 0}, kFriendListSize);
+    addLabel(list, "heading", {0, 1.75f}, Word::facebookFriends, bodyText({kFriendListSize.x - 0.3f, 0.6f}, 0.4f));
     auto& friends = main.attach<facebookfriendlist>();
     friends.mfb = online;
-    friends.outputtext = addLabel(main, "friends", {2.2f, 0.8f}, "", {.size = 0.3f, .box = {2.4f, 4}, .plain = true});
+    // The list begins with a line break, which leaves the heading its own line.
+    friends.outputtext = addLabel(list, "friends", {0, -0.25f}, "",
+                                  {.size = 0.3f,
+                                   .verticalAlign = VerticalAlign::top,
+                                   .box = {kFriendListSize.x - 0.3f, kFriendListSize.y - 0.5f},
+                                   .plain = true});
 }
 
 }  // namespace

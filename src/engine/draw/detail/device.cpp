@@ -148,16 +148,22 @@ void Device::apply(const DrawState& state, const Projection& projection) {
 // Shrink, blur across, blur down, stretch back. Shrinking blurs by itself, so a smaller radius is faded in instead.
 void Device::blur(const Surface& surface, float radiusPixels) {
     const int width = std::max(1, surface.width / kBlurShrink), height = std::max(1, surface.height / kBlurShrink);
-    for (std::shared_ptr<Page>& page : blurPages_) {
-        if (page && page->width == width && page->height == height) continue;
-        page = std::make_shared<Page>(width, height);
+    const int sizes[][2] = {{width, height}, {width, height}, {width * 2, height * 2}};
+    for (std::size_t i = 0; i < std::size(blurPages_); ++i) {
+        std::shared_ptr<Page>& page = blurPages_[i];
+        if (page && page->width == sizes[i][0] && page->height == sizes[i][1]) continue;
+        page = std::make_shared<Page>(sizes[i][0], sizes[i][1]);
     }
-    Page &first = *blurPages_[0], &second = *blurPages_[1];
+    Page &first = *blurPages_[0], &second = *blurPages_[1], &half = *blurPages_[2];
 
-    scratch_.attach(pages, first);
+    // Halved twice, so that every pixel counts: a single linear step to a quarter reads one pixel in four, and thin
+    // lines would show through the blur as a grid.
+    scratch_.attach(pages, half);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
-    glBlitFramebuffer(surface.x, surface.y, surface.x + surface.width, surface.y + surface.height, 0, 0, width, height,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(surface.x, surface.y, surface.x + surface.width, surface.y + surface.height, 0, 0, half.width,
+                      half.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    bind(scratch_.attach(pages, first));
+    cover({.page = &half, .shader = Shader::textured, .blend = false});
 
     const float deviation = radiusPixels / kBlurShrink;
     bind(scratch_.attach(pages, second));

@@ -57,7 +57,8 @@ private:
     Framebuffer offScreen_, scratch_;
     GLuint listArray_ = 0, coverArray_ = 0;
     GLuint pointBuffer_ = 0, indexBuffer_ = 0, coverBuffer_ = 0;
-    std::shared_ptr<Page> blurPages_[2];
+    /// Two at a quarter of the view's size, and one at half of it on the way there.
+    std::shared_ptr<Page> blurPages_[3];
 };
 
 }  // namespace mire

@@ -30,6 +30,11 @@ constexpr float kLightSize = 4.5f;
 constexpr Vec3 kEnergyBar{0.35f, 0.75f, 0};
 constexpr Vec2 kEnergyBarSize{5.2f, 0.5f};
 
+// Tuning
+/// Phase a second at the start. The swing quickens at every press; from a slow start a run lasts, and pays, a little
+/// less, so that the Farm's band takes a couple of minutes to train.
+constexpr float kStartSwingSpeed = 1;
+
 constexpr Color kRed = Color::hex(0xff6b5e), kYellow = Color::hex(0xffd84a), kGreen = Color::hex(0x8fe36b);
 
 /// The first child is the area: its x scale is the wedge's width.
@@ -87,6 +92,7 @@ void buildFarmSpecial(Scene& scene) {
     addBackdrop(scene, "games/farm_special");
 
     auto& game = scene.add("game").attach<Game>();
+    game.currentSpeed = kStartSwingSpeed;
     addDial(scene, game);
     addFires(scene, game);
     game.hit = scene.add("hit", kHit);

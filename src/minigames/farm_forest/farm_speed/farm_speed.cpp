@@ -16,6 +16,7 @@
 #include "shell/sfx.h"
 #include "shell/tween/animate.h"
 #include "shell/widgets/pop_up.h"
+#include "text/translator.h"
 #include "training/training_frame.h"
 
 namespace mire {
@@ -33,6 +34,8 @@ constexpr std::array kUpToTwoColours{1, 2, 3, 4, 5, 6, 9, 10, 12};
 constexpr int kHardestCombination = 14;
 
 constexpr float kLabelRisePerSecond = 2, kLabelFadePerSecond = 0.8f;
+/// The "-1" starts across the stopwatch from the "+0.5", and nearer to it, since it is narrower: clear of the XP bar.
+constexpr float kPenaltySide = -0.75f;
 constexpr Vec3 kMistakeShake{0.08f, 0.08f, 0};
 constexpr float kMistakeShakeSeconds = 0.15f;
 
@@ -153,7 +156,7 @@ void farmspeed::answerRight() {
 void farmspeed::answerWrong() {
     timer -= kSecondsPerMistake;
     trainer->speed = 1;
-    floatLabel(penaltyLabel, -1);
+    floatLabel(penaltyLabel, kPenaltySide);
     SFX::PlayRandomSoundEffect(SFX::SoundEffect::hit, 0.7f);
     Camera::main().shake(kMistakeShake, kMistakeShakeSeconds);
     react("hurt_side");
@@ -193,7 +196,7 @@ void FarmSpeedSpeechBubble::update() {
         if (Time::timeScale <= 0) return;
         Log::info("uh oh");
         Time::timeScale = 0;
-        newText = "Ready...";
+        newText = Translator::GetTranslation("trainingReady");
         Change();
         done = true;
     }
@@ -204,7 +207,7 @@ void FarmSpeedSpeechBubble::update() {
 
     t += Time::unscaledDeltaTime();
     if (t > kReadySeconds && !std::exchange(almostDone, true)) {
-        newText = "Go!";
+        newText = Translator::GetTranslation("trainingGo");
         Hide();
     }
     if (t > kGoSeconds && !std::exchange(finished, true)) Change();

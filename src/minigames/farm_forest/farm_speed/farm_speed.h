@@ -90,7 +90,7 @@ private:
     void showCombination(int combination);
     void answerRight();
     void answerWrong();
-    /// A side of -1 mirrors its place about the stopwatch.
+    /// A negative side mirrors its place about the stopwatch, and a smaller one brings it nearer.
     void floatLabel(const Template& label, float side = 1);
     void react(const char* state);
 

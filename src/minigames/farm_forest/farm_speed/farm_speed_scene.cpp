@@ -122,7 +122,7 @@ void addStopwatch(Scene& scene, farmspeed& game) {
             .attach<Animate>(Tween::once(1).rotationTo(360, Curve::linear()).on(Tween::Events::none));
     Object& plate = stopwatch.add("plate", {0, -1.1f, -0.2f}).with<Sprite>("games/farm_speed/timePlate");
     game.stopwatchText = addLabel(plate, "Text", {0, 0.02f}, "30", {.size = 0.5f, .color = Palette::kCream});
-    game.labelPlace = stopwatch.add("time+", {1.4f, -1.3f, -0.5f});
+    game.labelPlace = stopwatch.add("time+", {1.95f, -1.3f, -0.5f});
     game.bonusLabel = floatingLabel("+0.5", Color::hex(0x8fe36b));
     game.penaltyLabel = floatingLabel("-1", Color::hex(0xff6b5e));
 }

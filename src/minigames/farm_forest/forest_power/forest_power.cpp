@@ -9,8 +9,12 @@
 #include "engine/scene.h"
 #include "look/duck.h"
 #include "shell/effects/templates.h"
+#include "shell/extension_methods.h"
+#include "shell/help.h"
 #include "shell/input/gamepad_detector.h"
+#include "shell/scene_buttons.h"
 #include "shell/sfx.h"
+#include "shell/tween/animate.h"
 #include "training/training_frame.h"
 
 namespace mire {
@@ -121,6 +125,18 @@ void ForestPower::playerHit::onCollisionEnter(const Collision& collision) {
         instantiate(Effects::dustPuff(), {collision.point, -1});
         Camera::main().shake(kBumpShake, kBumpShakeSeconds);
     }
+}
+
+void ForestPowerMenuButton::update() {
+    if (!Input::mouseDown()) return;
+    const Vec2 pointer = GetWorldMousePosition(Camera::main()).xy();
+    if ((pointer - object().position().xy()).length() >= kReach) return;
+    if (pause) {
+        if (const Ref<ClickToPause> pauses = object().find<ClickToPause>()) pauses->onMouseUpAsButton();
+    } else if (const Ref<ClickToTransitionToScene> leaves = object().find<ClickToTransitionToScene>()) {
+        leaves->onMouseDown();
+    }
+    if (const Ref<Animate> tween = object().find<Animate>()) tween->Play();
 }
 
 }  // namespace mire

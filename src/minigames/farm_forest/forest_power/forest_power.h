@@ -59,4 +59,16 @@ public:
     void onCollisionEnter(const Collision& collision) override;
 };
 
+/// A pause button (`pause`) or a leave button placed in the world, where it travels with the view. Its object also
+/// holds a `ClickToPause` or a `ClickToTransitionToScene`, and an `Animate`. It tests the pointer itself, whatever the
+/// time scale: a press within a unit of it works the other behaviour and plays the tween.
+class ForestPowerMenuButton : public Behaviour {
+public:
+    static constexpr float kReach = 1;
+
+    bool pause = false;
+
+    void update() override;
+};
+
 }  // namespace mire

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/camera.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite.h"
@@ -15,6 +17,8 @@ namespace {
 // Layout. The baskets stand 3 units in from the sides of the view, as the balls fall; the wheels stand on the inner
 // side of their baskets, and the sorter between them.
 constexpr float kWheelInset = 5.3f, kWheelY = -0.75f;
+/// In a 4:3 view the inset would bring the wheels against the duck.
+constexpr float kLeastWheelX = 2.15f;
 constexpr Vec3 kDuckFeet{0, -2.55f, 0};
 constexpr float kDuckScale = 0.8f;
 /// Drawn in front of the balls, which fall at z = -1, and behind them.
@@ -95,7 +99,7 @@ void buildForestSpeed(Scene& scene) {
     game.seconds_to_max_freq = kSecondsToFinalFrequency;
     game.coin_prob = kCoinChance;
 
-    const float wheelX = scene.camera().halfSize().x - kWheelInset;
+    const float wheelX = std::max(kLeastWheelX, scene.camera().halfSize().x - kWheelInset);
     auto& input = scene.add("sorter").attach<FS_PlayerInput>();
     input.wheel_left = addWheel(scene, "wheelLeft", -wheelX);
     input.wheel_right = addWheel(scene, "wheelRight", wheelX);

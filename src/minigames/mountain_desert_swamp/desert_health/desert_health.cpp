@@ -161,4 +161,12 @@ void DHObject::redrop(bool keepVelocity) {
     if (!keepVelocity) body.velocity = {};
 }
 
+// Every physics step that a body spends in the zone.
+void Booster::onTriggerStay(Collider& other) {
+    const Ref<Rigidbody> body = other.body();
+    if (!body) return;
+    body->velocity *= kHurry;
+    if (body->velocity.x > 0) body->velocity.x = -body->velocity.x;
+}
+
 }  // namespace mire

@@ -6,6 +6,7 @@
 namespace mire {
 
 class Animate;
+class Collider;
 class AnimationAvatarNoXML;
 class ParticleEmitter;
 class Scene;
@@ -72,6 +73,14 @@ private:
     void redrop(bool keepVelocity);
 
     friend class DHduck;
+};
+
+/// A stretch of slope that hurries whatever rolls through it, and sends it back to the left.
+class Booster : public Behaviour {
+public:
+    static constexpr float kHurry = 1.1f;
+
+    void onTriggerStay(Collider& other) override;
 };
 
 }  // namespace mire

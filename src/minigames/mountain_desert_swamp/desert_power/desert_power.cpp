@@ -19,6 +19,7 @@
 #include "shell/input/touch_control.h"
 #include "shell/sfx.h"
 #include "shell/tween/animate.h"
+#include "text/translator.h"
 #include "training/training_frame.h"
 
 namespace mire {
@@ -49,6 +50,9 @@ void show(Object& sign) {
 }
 
 bool isDuck(const Object& object) { return object.tag == "Duck"; }
+
+/// "Level 3", in the words of the XP bar beside it.
+std::string levelLine(int level) { return Translator::GetTranslation(Word::level) + " " + std::to_string(level); }
 
 float leftEdge() { return Camera::main().viewportToWorld({0, 0}).x; }
 float rightEdge() { return Camera::main().viewportToWorld({1, 0}).x; }
@@ -111,7 +115,7 @@ Routine Volleyball::Countdown() {
 }
 
 void Volleyball::update() {
-    levelText->setText("Level " + std::to_string(level()));
+    levelText->setText(levelLine(level()));
     payTime();
     object().child("look").rotated(-100 * object().position().x);
     if (body().velocity.length() > maxSpeed) body().velocity = body().velocity.normalized() * maxSpeed;
@@ -140,7 +144,7 @@ void Volleyball::landed() {
         score += kPointsPerWinAndLevel * beaten;
         Levels::IncreaseXP(Levels::Skills::power, static_cast<float>(kXPPerWinAndLevel * beaten));
         trail->clear();
-        levelText->setText("Level " + std::to_string(level()));
+        levelText->setText(levelLine(level()));
         RandomiseNPC();
         stopAllRoutines();
         startRoutine(Countdown());
@@ -185,7 +189,7 @@ void Volleyball::onCollisionExit(const Collision& collision) {
 
 void Volleyball::niceShot(float) {
     const int bonus = kNicePointsPerLevel * level();
-    niceShotText->setText("Nice shot +" + std::to_string(bonus));
+    niceShotText->setText(Translator::GetTranslation("niceShot") + " +" + std::to_string(bonus));
     score += bonus;
     Levels::IncreaseXP(Levels::Skills::power, static_cast<float>(bonus / 10));
     Log::info("Nice shot");
@@ -213,7 +217,7 @@ void Volleyball::balance() {
         return;
     }
     balanceScoreToAdd = static_cast<int>(std::nearbyint(level() * balanceTime / kBalancePerPoint)) - 1;
-    balanceText->setText("Balance bonus +" + std::to_string(balanceScoreToAdd));
+    balanceText->setText(Translator::GetTranslation("balanceBonus") + " +" + std::to_string(balanceScoreToAdd));
     showBonus(*balanceText, !done);
     balanceShown_ = Time::time();
     done = true;

@@ -40,6 +40,10 @@ void MountainSpeed::start() {
     // The camera is where the duck's lead puts it, so its first step pays for no more than the first advance.
     oldPosX = object().position().x;
     player->attach<playerHit>();
+    // The launch's mode: the drawing of the duck hears of its contacts too.
+    if (gamemode == "mtspec") {
+        if (const Ref<Object> drawing = scene().findNamed("duck")) drawing->attach<playerHit>();
+    }
 }
 
 void MountainSpeed::update() {
@@ -134,7 +138,14 @@ void MountainSpeed::PayCoin(Object& coin, float fxScale) {
 void MountainSpeed::playerHit::onCollisionEnter(const Collision& collision) {
     Object& other = collision.object;
     if (other.name.find("coin") != std::string::npos) return PayCoin(other, 1);
-    Camera::main().object().get<MountainSpeed>().Crash(other, collision.point);
+    MountainSpeed& game = Camera::main().object().get<MountainSpeed>();
+    if (game.gamemode == "mtspec" && other.name == "stand") {
+        // A stand in the launch's mode only stops the flight along x.
+        Log::info("stand hit");
+        if (const Ref<Rigidbody> body = object().findInParents<Rigidbody>()) body->velocity.x = 0;
+        return;
+    }
+    game.Crash(other, collision.point);
 }
 
 void MountainSpeed::playerHit::onTriggerEnter(Collider& other) {

@@ -39,7 +39,7 @@ public:
     float timesec = 0;
     /// The camera's x when XP was last paid.
     float oldPosX = 0;
-    /// Any other value switches the glide off.
+    /// Any other value switches the glide off; with "mtspec", the launch's mode, a stand only stops the duck.
     std::string gamemode = "mtspeed";
     /// The duck's slipstream, which the crash blows away.
     Ref<Object> darkness;

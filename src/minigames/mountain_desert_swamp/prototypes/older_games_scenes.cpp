@@ -106,7 +106,8 @@ void buildSwampHealthPrototype(Scene& scene) {
     addTrainingFrame(scene, {.xpPerSecond = kXPPerSecond});
     addBackdrop(scene, "swamp/stage");
     auto& game = scene.camera().object().attach<SwampHealth>();
-    Object& player = addDuckBody(scene, {0, -1.5f, -0.5f});
+    // Well inside the view, whose left edge the scroll front follows.
+    Object& player = addDuckBody(scene, {4, -1.5f, -0.5f});
     game.player = player.get<Rigidbody>();
     const auto sensor = [&](const char* name, Vec2 offset, Vec2 size) {
         return Ref<Collider>(
@@ -126,8 +127,9 @@ void buildSwampHealthPrototype(Scene& scene) {
     }
     addArrowButtons(game, game);
     const Ref<SwampHealth> rules = game;
-    addButton(hud(Anchor::bottomRight), "jump", {-1.4f, 0.85f}, {.icon = "ui/arrowWhite", .size = {1.6f, 1.3f}},
-              [rules] { rules->jump(); });
+    Object& jump = addButton(hud(Anchor::bottomRight), "jump", {-1.4f, 0.85f},
+                             {.icon = "ui/arrowWhite", .size = {1.6f, 1.3f}}, [rules] { rules->jump(); });
+    jump.findDescendant("icon")->rotated(90);
 }
 
 }  // namespace mire

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
@@ -45,9 +46,14 @@ void ClawControl::fixedUpdate() {
     rb->velocity = {};
     turnFingers(t);
     const float y = moveUpOrDown(t, rb->position().y);
-    targetx = std::clamp(targetx, -kReach, kReach);
+    targetx = std::clamp(targetx, -reach(), reach());
     const float x = rb->position().x;
     rb->movePosition({x + (targetx - x) * kFollowShare, y});
+}
+
+float ClawControl::reach() const {
+    const Camera& camera = Camera::main();
+    return std::min(kReach, camera.halfSize().x - std::abs(camera.object().position().x) - kHalfWidth);
 }
 
 void ClawControl::turnFingers(float t) {

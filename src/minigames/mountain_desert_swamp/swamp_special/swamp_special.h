@@ -20,6 +20,8 @@ class ClawControl : public Behaviour {
 public:
     /// Its fixed lines: how low it drops, how high it lifts, and how far it goes to each side.
     static constexpr float kBottom = -2.5f, kTop = 4, kReach = 7.5f;
+    /// From the claw's middle to the tips of its open fingers.
+    static constexpr float kHalfWidth = 1.2f;
 
     Ref<Object> leftFinger, rightFinger;
     bool open = true;
@@ -37,6 +39,8 @@ private:
     void turnFingers(float t);
     void steer(float t);
     float moveUpOrDown(float t, float y);
+    /// How far the claw may go to each side: its reach, or less where the view is narrower than the machine.
+    float reach() const;
 };
 
 /// The claw machine over the belt. It drops apples, golden apples and bombs onto the belt at a quickening pace, and
