@@ -67,6 +67,24 @@ TEST_F(Prototypes, TheTwoPlatformGamesFreezeWithoutAnEndBox) {
     EXPECT_FALSE(ended());
 }
 
+TEST_F(Prototypes, TheRunnersUpButtonHoldsTheUpArrowAndJumps) {
+    begin("SwampHealthPrototype");
+    SwampHealth& game = *scene().find<SwampHealth>();
+    wait(1);
+    ASSERT_NEAR(game.player->velocity.y, 0, 0.05f) << "standing";
+    game.Down(0);
+    EXPECT_TRUE(game.held(Key::up));
+    EXPECT_GT(game.player->velocity.y, 1);
+    game.Up(0);
+    EXPECT_FALSE(game.held(Key::up));
+
+    wait(1.5f);
+    game.Down(1);
+    EXPECT_TRUE(game.held(Key::left));
+    EXPECT_NEAR(game.player->velocity.y, 0, 0.05f) << "only the up arrow jumps";
+    game.Up(1);
+}
+
 TEST_F(Prototypes, TheOlderGamesCardsSayHowTheyArePlayed) {
     for (const char* name :
          {"MountainSpecialPrototype", "SwampPowerPrototype", "SwampDefencePrototype", "SwampHealthPrototype"}) {

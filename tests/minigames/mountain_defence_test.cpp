@@ -1,6 +1,7 @@
 #include "minigames/mountain_desert_swamp/mountain_defence/mountain_defence.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/levels.h"
 #include "engine/physics/collider.h"
@@ -59,6 +60,31 @@ TEST_F(MountainDefenceTest, ABedWhosePointStaysPutStopsStretchingAtItsBound) {
     bed.bouncePoint = scene().add("stuck", {0, 10});
     wait(0.2f);
     EXPECT_EQ(bed.object().localScale().y, Trampoline::kGreatestScale);
+}
+
+TEST_F(MountainDefenceTest, BothWaysHeldPushLeftThenRightAndTheSpinKeepsWithinItsLimit) {
+    beginQuiet();
+    Rigidbody& duck = game().player->get<Rigidbody>();
+    player.hold(Key::left);
+    wait(1);
+    EXPECT_FLOAT_EQ(duck.angularVelocity, 250);
+    // At the limit the left push is cut off, and the right push that follows it is taken whole.
+    player.hold(Key::right);
+    step();
+    EXPECT_NEAR(duck.angularVelocity, 250 - 1000 * Time::kFixedDeltaTime, 1e-3f);
+    player.letGoOfEverything();
+}
+
+TEST_F(MountainDefenceTest, TheBedsFirstPointFollowsTheDuckDownButNeverRisesAboveItsRest) {
+    beginQuiet();
+    constexpr float kRest = -0.1274984f;
+    for (const float phase : {0.25f, 0.75f}) {
+        // A quarter of a bounce after its start the duck is at the top, three quarters after it at the bottom.
+        game().timecount = phase * 2 * std::numbers::pi_v<float> / game().movespeed - Time::kFixedDeltaTime;
+        step();
+        const float y = game().bounceHeightAt(game().timecount);
+        EXPECT_FLOAT_EQ(game().poly->points().front().y, std::min(y, kRest)) << phase;
+    }
 }
 
 TEST_F(MountainDefenceTest, TheShotsComeFasterDownToTheirLeast) {

@@ -55,6 +55,19 @@ TEST_F(MountainHealthTest, ABackFlipPaysOnceAndAFrontFlipTwice) {
     EXPECT_EQ(coins(), 3);
 }
 
+TEST_F(MountainHealthTest, TheRiderLeansForwardAtRestAndBackWithTheStickPushedRight) {
+    begin();
+    const Object& inside = *game().inside;
+    step();
+    EXPECT_NEAR(deltaAngle(-16, inside.localAngles().z), 0, 0.01f);
+    for (const auto& [tilt, lean] : {std::pair{1.f, -6.f}, {-1.f, -26.f}}) {
+        player.tiltStick({tilt, 0});
+        wait(0.5f);
+        EXPECT_NEAR(deltaAngle(lean, inside.localAngles().z), 0, 0.1f) << tilt;
+    }
+    player.letGoOfEverything();
+}
+
 TEST_F(MountainHealthTest, OnlyNewGroundPays) {
     begin();
     hangInTheAir();

@@ -59,6 +59,19 @@ TEST_F(MountainPowerTest, APillarThatIsHeldUpDoesNotStopTheCycles) {
     EXPECT_TRUE(waitUntil([] { return slabsShown() < 4; }, 8));
 }
 
+TEST_F(MountainPowerTest, TheDuckWalksOnThePillarsAndStandsInTheAirWhateverIsHeld) {
+    begin();
+    wait(0.5f);
+    player.hold(Key::right);
+    wait(0.3f);
+    EXPECT_EQ(duck().duck->currentState(), "walk_side");
+    player.hold(Key::up);
+    wait(0.15f);
+    ASSERT_FALSE(duck().IsTouchingGround());
+    EXPECT_EQ(duck().duck->currentState(), "stand_side");
+    player.letGoOfEverything();
+}
+
 TEST_F(MountainPowerTest, APillarOnTheHeadEndsTheRun) {
     begin();
     wait(0.5f);

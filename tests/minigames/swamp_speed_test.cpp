@@ -76,6 +76,22 @@ TEST_F(SwampSpeedTest, TheDuckIsHeldWithinReachAndRightWinsOverLeft) {
     player.letGoOfEverything();
 }
 
+TEST_F(SwampSpeedTest, TheArrowKeysAreKeptAsHeldFromTheKeyboardAndFromButtons) {
+    beginAlone();
+    player.hold(Key::left);
+    step();
+    EXPECT_TRUE(game().held(Key::left));
+    player.release(Key::left);
+    step();
+    EXPECT_FALSE(game().held(Key::left));
+    game().Down(2);
+    step();
+    EXPECT_TRUE(game().held(Key::right));
+    EXPECT_EQ(game()._speed, 0) << "the duck runs by the live inputs only";
+    game().Up(2);
+    EXPECT_FALSE(game().held(Key::right));
+}
+
 TEST_F(SwampSpeedTest, ACoinThatTouchesTheDuckIsPaidAndGone) {
     beginAlone();
     const Vec2 head = game().player->position() + Vec2{0, 2};

@@ -9,6 +9,7 @@ namespace mire {
 
 class AnimationAvatarNoXML;
 class Animator;
+class Rigidbody;
 class Scene;
 
 void buildDesertDefence(Scene& scene);
@@ -85,6 +86,14 @@ public:
 
     void onMouseDown() override;
     void onMouseUp() override;
+};
+
+/// A parachute for a drop to hang from, with a speed of fall shared by all. It does nothing of its own, and no drop
+/// carries one yet.
+class DD_Parachute : public Behaviour {
+public:
+    static inline float fall_speed = 0;
+    Ref<Rigidbody> rigidbody;
 };
 
 }  // namespace mire

@@ -128,11 +128,13 @@ void DHObject::takeFlick() {
     const float dragged = pointer.x - startMousePos.x;
     if (!swipeReady || !(std::abs(dragged) > kSwipeUnits || right || left || std::abs(stick) > kPushed)) return;
 
+    Log::info("really trying");
     if (IsInSwipingZone()) {
         // A key names its way outright; the stick's own easing would otherwise weaken the first frame of a press.
         if (right || left) {
             flick(right ? 1 : -1);
         } else if (GamepadControl::HorizontalTilted()) {
+            Log::info("trying");
             flick(stick);
         } else {
             flick(dragged > 0 ? 1 : -1);

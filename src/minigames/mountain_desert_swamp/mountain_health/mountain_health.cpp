@@ -29,7 +29,7 @@ constexpr float kGravityPerSpeed = 1.f / 2000;
 constexpr float kLeftBehind = 8;
 constexpr float kCameraLead = 5, kCameraSmoothSeconds = 0.25f;
 constexpr float kXPCallsPerUnit = 2;
-constexpr float kRestLean = -8, kLeanPerTilt = 10;
+constexpr float kRestLean = -16, kLeanPerTilt = 10;
 /// The device's sideways lean, a part of g, that tilts at full rate.
 constexpr float kDeviceTiltFactor = 15;
 
@@ -74,7 +74,7 @@ void MountainHealth::fixedUpdate() {
     turnAcceleration += kTurnRamp * dt;
     tiltAcceleration += kTiltRamp * dt;
     maxSpeed += kSpeedRamp * dt;
-    if (inside) inside->rotated(kRestLean - GamepadControl::Horizontal() * kLeanPerTilt);
+    if (inside) inside->rotated(GamepadControl::Horizontal() * kLeanPerTilt + kRestLean);
     readInput();
     tilt(dt);
     if (gamemode != "mthealth") return;

@@ -186,7 +186,7 @@ void MP_Player::fixedUpdate() {
     } else {
         duck->gotoAndPlay("stand_side", 1, true);
     }
-    if (!IsTouchingGround()) duck->gotoAndPlay("fall_side", 1, true);
+    if (!IsTouchingGround()) duck->gotoAndPlay("stand_side", 1, true);
     if (jump) Jump();
 
     rigidbody->velocity.x *= kDamping;

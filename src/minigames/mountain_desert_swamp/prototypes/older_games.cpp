@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -172,15 +173,6 @@ void SwampPower::SwRemove::update() {
     if (object().position().x < cameraObject().position().x - kBehind) object().destroy();
 }
 
-// Keys for the two platform prototypes
-
-void HeldKeys::readKeyboard() {
-    for (const Key which : keycanuse) {
-        if (Input::keyDown(which)) key.insert(which);
-        if (Input::keyUp(which)) key.erase(which);
-    }
-}
-
 // The bomb platform
 
 void SwampDefence::update() {
@@ -255,6 +247,11 @@ void SwampHealth::jump() {
     constexpr Vec2 kJumpImpulse{0, 3.5f};
     player->addImpulse(kJumpImpulse);
     feet->ground = false;
+}
+
+void SwampHealth::Down(int i) {
+    HeldKeys::Down(i);
+    if (keycanuse.at(static_cast<std::size_t>(i)) == Key::up) jump();
 }
 
 void SwampHealth::update() {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <set>
 #include <vector>
 
 #include "engine/behaviour.h"
-#include "engine/input/input.h"
 #include "engine/template.h"
+#include "minigames/common/held_keys.h"
 
 namespace mire {
 
@@ -99,17 +98,6 @@ public:
     void update() override;
 };
 
-/// Keeps the keys that on-screen buttons hold, beside those of the keyboard.
-struct HeldKeys {
-    std::array<Key, 3> keycanuse{Key::up, Key::left, Key::right};
-    std::set<Key> key;
-
-    void Down(int i) { key.insert(keycanuse.at(static_cast<std::size_t>(i))); }
-    void Up(int i) { key.erase(keycanuse.at(static_cast<std::size_t>(i))); }
-    void readKeyboard();
-    bool held(Key which) const { return key.contains(which); }
-};
-
 /// A platform under falling bombs and coins: a bomb armed by the platform goes off when its count runs out.
 class SwampDefence : public Behaviour, public HeldKeys {
 public:
@@ -149,6 +137,8 @@ public:
     float gamepos = 5.8f, gamespeed = 1, gamespeedAcc = 1;
 
     void jump();
+    /// A button holds key `i`; the up arrow jumps as well.
+    void Down(int i);
 
     void awake() override;
     void update() override;

@@ -127,8 +127,14 @@ void buildSwampHealthPrototype(Scene& scene) {
     }
     addArrowButtons(game, game);
     const Ref<SwampHealth> rules = game;
-    Object& jump = addButton(hud(Anchor::bottomRight), "jump", {-1.4f, 0.85f},
-                             {.icon = "ui/arrowWhite", .size = {1.6f, 1.3f}}, [rules] { rules->jump(); });
+    Object& jump = addHoldButton(
+        hud(Anchor::bottomRight), "jump", {-1.4f, 0.85f}, {.icon = "ui/arrowWhite", .size = {1.6f, 1.3f}},
+        [rules] {
+            if (rules) rules->Down(0);
+        },
+        [rules] {
+            if (rules) rules->Up(0);
+        });
     jump.findDescendant("icon")->rotated(90);
 }
 

@@ -46,7 +46,10 @@ void SwampSpeed::update() {
         Time::timeScale = 0;
         GameEnder::inScene().End();
     }
-    if (Time::paused()) return;
+    if (Time::paused()) {
+        Log::info("not even gonna try");
+        return;
+    }
 
     _bombdelay -= Time::deltaTime();
     bombdelay = std::max(bombdelaymin, bombdelay - bombfaster * Time::deltaTime());
@@ -54,6 +57,7 @@ void SwampSpeed::update() {
         _bombdelay = bombdelay;
         dropNext();
     }
+    readKeyboard();
     run();
     faceAndMove();
     if (player->position().y < kGoneY) Log::info("End");

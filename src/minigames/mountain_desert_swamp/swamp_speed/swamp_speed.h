@@ -5,6 +5,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/template.h"
+#include "minigames/common/held_keys.h"
 
 namespace mire {
 
@@ -17,7 +18,10 @@ void buildSwampSpeed(Scene& scene);
 /// The pads game. The duck runs between four pads over the water. Each bomb that drops counts down, and just before its
 /// end the pad of its colour and sign, wherever the bomb lies, dips under the water and comes back up: a duck on it
 /// sinks. Now and then a coin drops instead. Bombs come faster and faster.
-class SwampSpeed : public Behaviour {
+///
+/// The arrow keys held, from the keyboard and from `Down` and `Up`, are kept in `key`, which nothing reads: the duck
+/// runs by the live inputs.
+class SwampSpeed : public Behaviour, public HeldKeys {
 public:
     class bomb;
     class patmove;
