@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/draw/groups.h"
+#include "engine/draw/sprite.h"
 #include "engine/system/main_loop.h"
 #include "mini_game_test.h"
 #include "training/coin_gui.h"
@@ -109,6 +111,31 @@ TEST_F(FarmSpecialTest, TheGaugeSetsTheFiresAndEndsTheRunWhenEmpty) {
     game().startgage = 5;
     EXPECT_TRUE(waitUntil(ended, 1));
     EXPECT_EQ(game().startgage, 0);
+}
+
+TEST_F(FarmSpecialTest, TheMirroredFlamesAreCopiedTwentyTimesASecondOfPlay) {
+    using minigame_Special_1::ApplyRenderTexture;
+    openCard();
+    const std::vector<Ref<ApplyRenderTexture>> copies = scene().findAll<ApplyRenderTexture>();
+    ASSERT_FALSE(copies.empty());
+    wait(0.3f);
+    for (const Ref<ApplyRenderTexture>& copy : copies) {
+        const Texture& drawn = copy->rawimage->texture();
+        EXPECT_EQ(copy->texture.width(), drawn.width() + 1);
+        EXPECT_EQ(copy->texture.height(), drawn.height() + 1);
+        EXPECT_FALSE(copy->object().get<Sprite>().image) << "Nothing is copied under the card";
+    }
+
+    pressKey(Key::space);
+    wait(0.1f);
+    for (const Ref<ApplyRenderTexture>& copy : copies) {
+        EXPECT_EQ(copy->object().get<Sprite>().image, copy->texture);
+        EXPECT_GT(copy->delayupdate, 0);
+        EXPECT_LE(copy->delayupdate, ApplyRenderTexture::kCopySeconds);
+    }
+    copies.front()->rawimage = {};
+    wait(0.2f);  // a copy without its drawing is skipped
+    EXPECT_GT(copies.front()->delayupdate, 0);
 }
 
 TEST_F(FarmSpecialTest, TheCardsPressIsNoStrikeAndNobodyPlayingLastsTenSeconds) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -200,6 +201,22 @@ void minigame_Special_1::click() {
     }
     reward(result);
     updateTarget();
+}
+
+void ApplyRenderTexture::start() {
+    if (!rawimage) return;
+    const Texture& drawn = rawimage->texture();
+    texture = Texture(drawn.width() + 1, drawn.height() + 1);
+}
+
+void ApplyRenderTexture::update() {
+    delayupdate -= Time::deltaTime();
+    if (delayupdate > 0) return;
+    delayupdate = kCopySeconds;
+    const Ref<Sprite> shown = object().find<Sprite>();
+    if (!rawimage || !shown) return;
+    texture.copyFrom(rawimage->texture());
+    shown->image = texture;
 }
 
 }  // namespace mire::minigame_Special_1

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/draw/texture.h"
 
 namespace mire {
 
 class Animator;
 class Bar;
 class Collider;
+class RenderTexture;
 class Scene;
 
 namespace KV_API {
@@ -84,6 +86,21 @@ private:
     Ref<Object> flashOf(Result result) const;
 
     TaskId calmDown_ = TaskId::none;
+};
+
+/// Shows on its own sprite what a `RenderTexture` draws, copied twenty times a second, so that it moves in small jerks.
+class ApplyRenderTexture : public Behaviour {
+public:
+    static constexpr float kCopySeconds = 0.05f;
+
+    Ref<RenderTexture> rawimage;
+    /// A pixel wider and taller than `rawimage`; made when the scene starts.
+    Texture texture;
+    /// Seconds to the next copy.
+    float delayupdate = kCopySeconds;
+
+    void start() override;
+    void update() override;
 };
 
 }  // namespace minigame_Special_1
