@@ -113,6 +113,49 @@ TEST_F(FarmSpecialTest, TheGaugeSetsTheFiresAndEndsTheRunWhenEmpty) {
     EXPECT_EQ(game().startgage, 0);
 }
 
+TEST_F(FarmSpecialTest, TheBandOperationsScoreTheArrowAlongTheBarAndEaseTheBands) {
+    begin();
+    game().gageDownPerSec = 0;
+    // With the red band at 41 after the press and no shift: red below 20.5, yellow to 38.5, green to 62.5, yellow to
+    // 80.5, then red; the arrow's angle e lies at (e + 45) / -90 * 100 + 100 along the bar.
+    struct Case {
+        float degrees;
+        float xp, gauge;
+    };
+    for (const Case& one : {Case{40, 0, -20}, Case{18, 15, 0}, Case{0, 30, 10}, Case{-18, 15, 0}, Case{-40, 0, -20}}) {
+        SCOPED_TRACE(one.degrees);
+        game().red_rate = 40;
+        game().rate_of_green = 40;
+        game().updateTarget();
+        game().bar_shift = 0;
+        game().startgage = 50;
+        game().arrow->rotated(one.degrees);
+        const float xp = gainedXP(), speed = game().currentSpeed;
+        game().click();
+        EXPECT_EQ(game().red_rate, 41);
+        EXPECT_NEAR(gainedXP() - xp, one.xp, 1e-4f);
+        EXPECT_NEAR(game().startgage - 50, one.gauge, 1e-4f);
+        EXPECT_NEAR(game().currentSpeed - speed, game().speedUpPerClick, 1e-5f);
+        EXPECT_NEAR(game().yellow_rate, 59 * 0.6f, 1e-4f) << "The bands are drawn again";
+    }
+
+    game().red_rate = 60;
+    game().bar_shift = 0;
+    game().yellow_rate = 30;
+    game().green_rate = 10;
+    game().colororder = {};
+    game().smoothTarget();
+    const float first = 0.13f + 60 * 0.5f * 0.242f / 100, second = first + 30 * 0.5f * 0.242f / 100;
+    const float third = second + 10 * 0.242f / 100, fourth = third + 30 * 0.5f * 0.242f / 100;
+    const std::array<float, 5> ends{first, second, third, fourth, 1};
+    for (std::size_t band = 0; band < ends.size(); ++band) {
+        EXPECT_NEAR(game().colororder[band], ends[band] / 4, 1e-5f) << band;
+    }
+    game().red_rate = 95;
+    game().click();
+    EXPECT_EQ(game().red_rate, game().redAreaMax);
+}
+
 TEST_F(FarmSpecialTest, TheMirroredFlamesAreCopiedTwentyTimesASecondOfPlay) {
     using minigame_Special_1::ApplyRenderTexture;
     openCard();

@@ -177,9 +177,12 @@ void minigame_Special_1::smoothTarget() {
     const float second = first + yellow_rate * kBandFillPerRate;
     const float third = second + green_rate * 2 * kBandFillPerRate;
     const std::array ends{first, second, third, third + yellow_rate * kBandFillPerRate, 1.f};
-    for (std::size_t band = 0; band < ends.size(); ++band) {
-        colororder.at(band) += (ends.at(band) - colororder.at(band)) * kEasePerFrame;
-    }
+    for (std::size_t band = 0; band < ends.size(); ++band) smooth(static_cast<int>(band), ends.at(band));
+}
+
+void minigame_Special_1::smooth(int i, float pos) {
+    float& fill = colororder.at(static_cast<std::size_t>(i));
+    fill += (pos - fill) * kEasePerFrame;
 }
 
 void minigame_Special_1::click() {

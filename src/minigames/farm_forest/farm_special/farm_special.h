@@ -67,6 +67,8 @@ public:
     void click();
     void updateTarget();
     void smoothTarget();
+    /// Moves band `i` a quarter of the way towards `pos`.
+    void smooth(int i, float pos);
     void scoreAdd() {}
 
     /// Where the tip is now.

@@ -114,7 +114,7 @@ void shieldScript::throwNext() {
 void shieldScript::faceShield() {
     const Vec2 gap = shieldGameObject->position().xy() - player->position().xy();
     const auto face = [this](const char* state, Facing facing) {
-        ava->object().get<AnimationControl>().gotoAndPlay(state, kFacingSpeed);
+        anim->gotoAndPlay(state, kFacingSpeed);
         if (facing != ava->duckDirection) ava->ChangeDirection(facing);
     };
     if (std::abs(gap.x) > std::abs(gap.y)) {
