@@ -26,8 +26,6 @@ constexpr float kNarrowestGreen = 0.05f, kYellowMarginPerGreen = 5;
 constexpr float kGreenXP = 30, kYellowXP = 15;
 constexpr float kCoinEffectScale = 0.5f;
 constexpr float kFullGauge = 100, kBrightAbove = 75, kLowBelow = 25;
-constexpr float kFireFadeSeconds = 0.5f;
-constexpr std::array kFireStates{"Special1_fire1", "Special1_fire2", "Special1_fire3"};
 constexpr std::array kLightScales{1.f, 0.75f, 0.5f};
 constexpr float kFlashGrowthPerSecond = 2, kFlashLargest = 0.5f, kFlashParkedY = 2, kFlashFade = 4;
 constexpr float kReactionSeconds = 0.5f;

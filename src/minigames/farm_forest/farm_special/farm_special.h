@@ -29,6 +29,9 @@ namespace minigame_Special_1 {
 class minigame_Special_1 : public Behaviour {
 public:
     enum class Result { red, yellow, green };
+    /// What the fires play in each state, and how long they take to change.
+    static constexpr std::array kFireStates{"Special1_fire1", "Special1_fire2", "Special1_fire3"};
+    static constexpr float kFireFadeSeconds = 0.5f;
 
     Ref<Object> arrow, arrowEnd;
     /// Each has a first child whose x scale sets its width, with the collider that is its area.

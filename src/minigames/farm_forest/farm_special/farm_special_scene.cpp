@@ -95,8 +95,8 @@ public:
 
     void update() override {
         if (std::exchange(shown_, game_->currentFire) == game_->currentFire || game_->currentFire < 1) return;
-        static constexpr std::array kStates{"Special1_fire1", "Special1_fire2", "Special1_fire3"};
-        flame_->crossFade(kStates.at(static_cast<std::size_t>(game_->currentFire - 1)), 0.5f);
+        flame_->crossFade(Game::kFireStates.at(static_cast<std::size_t>(game_->currentFire - 1)),
+                          Game::kFireFadeSeconds);
     }
 
 private:
