@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/draw/groups.h"
+#include "engine/draw/sprite.h"
 #include "engine/system/main_loop.h"
 #include "mini_game_test.h"
 #include "training/coin_gui.h"
@@ -109,6 +111,74 @@ TEST_F(FarmSpecialTest, TheGaugeSetsTheFiresAndEndsTheRunWhenEmpty) {
     game().startgage = 5;
     EXPECT_TRUE(waitUntil(ended, 1));
     EXPECT_EQ(game().startgage, 0);
+}
+
+TEST_F(FarmSpecialTest, TheBandOperationsScoreTheArrowAlongTheBarAndEaseTheBands) {
+    begin();
+    game().gageDownPerSec = 0;
+    // With the red band at 41 after the press and no shift: red below 20.5, yellow to 38.5, green to 62.5, yellow to
+    // 80.5, then red; the arrow's angle e lies at (e + 45) / -90 * 100 + 100 along the bar.
+    struct Case {
+        float degrees;
+        float xp, gauge;
+    };
+    for (const Case& one : {Case{40, 0, -20}, Case{18, 15, 0}, Case{0, 30, 10}, Case{-18, 15, 0}, Case{-40, 0, -20}}) {
+        SCOPED_TRACE(one.degrees);
+        game().red_rate = 40;
+        game().rate_of_green = 40;
+        game().updateTarget();
+        game().bar_shift = 0;
+        game().startgage = 50;
+        game().arrow->rotated(one.degrees);
+        const float xp = gainedXP(), speed = game().currentSpeed;
+        game().click();
+        EXPECT_EQ(game().red_rate, 41);
+        EXPECT_NEAR(gainedXP() - xp, one.xp, 1e-4f);
+        EXPECT_NEAR(game().startgage - 50, one.gauge, 1e-4f);
+        EXPECT_NEAR(game().currentSpeed - speed, game().speedUpPerClick, 1e-5f);
+        EXPECT_NEAR(game().yellow_rate, 59 * 0.6f, 1e-4f) << "The bands are drawn again";
+    }
+
+    game().red_rate = 60;
+    game().bar_shift = 0;
+    game().yellow_rate = 30;
+    game().green_rate = 10;
+    game().colororder = {};
+    game().smoothTarget();
+    const float first = 0.13f + 60 * 0.5f * 0.242f / 100, second = first + 30 * 0.5f * 0.242f / 100;
+    const float third = second + 10 * 0.242f / 100, fourth = third + 30 * 0.5f * 0.242f / 100;
+    const std::array<float, 5> ends{first, second, third, fourth, 1};
+    for (std::size_t band = 0; band < ends.size(); ++band) {
+        EXPECT_NEAR(game().colororder[band], ends[band] / 4, 1e-5f) << band;
+    }
+    game().red_rate = 95;
+    game().click();
+    EXPECT_EQ(game().red_rate, game().redAreaMax);
+}
+
+TEST_F(FarmSpecialTest, TheMirroredFlamesAreCopiedTwentyTimesASecondOfPlay) {
+    using minigame_Special_1::ApplyRenderTexture;
+    openCard();
+    const std::vector<Ref<ApplyRenderTexture>> copies = scene().findAll<ApplyRenderTexture>();
+    ASSERT_FALSE(copies.empty());
+    wait(0.3f);
+    for (const Ref<ApplyRenderTexture>& copy : copies) {
+        const Texture& drawn = copy->rawimage->texture();
+        EXPECT_EQ(copy->texture.width(), drawn.width() + 1);
+        EXPECT_EQ(copy->texture.height(), drawn.height() + 1);
+        EXPECT_FALSE(copy->object().get<Sprite>().image) << "Nothing is copied under the card";
+    }
+
+    pressKey(Key::space);
+    wait(0.1f);
+    for (const Ref<ApplyRenderTexture>& copy : copies) {
+        EXPECT_EQ(copy->object().get<Sprite>().image, copy->texture);
+        EXPECT_GT(copy->delayupdate, 0);
+        EXPECT_LE(copy->delayupdate, ApplyRenderTexture::kCopySeconds);
+    }
+    copies.front()->rawimage = {};
+    wait(0.2f);  // a copy without its drawing is skipped
+    EXPECT_GT(copies.front()->delayupdate, 0);
 }
 
 TEST_F(FarmSpecialTest, TheCardsPressIsNoStrikeAndNobodyPlayingLastsTenSeconds) {

@@ -1,5 +1,6 @@
 #include "minigames/farm_forest/forest_speed/forest_speed.h"
 
+#include "engine/draw/particles.h"
 #include "mini_game_test.h"
 #include "training/coin_gui.h"
 
@@ -59,8 +60,11 @@ TEST_F(ForestSpeedTest, ABallIsJudgedByTheColourTurnedToJustBeforeItLands) {
     wait(0.5f);
     const Ref<Object> ball = dropBall(FS_Color::RED, -1, 0.35f);
     pressKey(Key::left);
-    wait(0.5f);
-    EXPECT_FALSE(ball->activeSelf());
+    ASSERT_TRUE(waitUntil([&] { return !ball->activeSelf(); }, 0.5f));
+    const Ref<ParticleEmitter> burst = scene().find<ParticleEmitter>();
+    ASSERT_TRUE(burst) << "A caught ball bursts in its basket's colour";
+    EXPECT_EQ(burst->color, game().red);
+    EXPECT_EQ(FS_Ball::GetColor(static_cast<FS_Color>(7)), Color{}) << "No colour is white";
     EXPECT_FALSE(ball->parent()) << "A ball back in the pool still hangs from its basket";
     EXPECT_EQ(gainedXP(), 17.5f);
     EXPECT_FALSE(ended());

@@ -2,6 +2,8 @@
 
 #include "engine/camera.h"
 #include "engine/physics/rigidbody.h"
+#include "look/animation_control.h"
+#include "look/duck.h"
 #include "mini_game_test.h"
 #include "minigames/common/warn_icon.h"
 #include "training/coin_gui.h"
@@ -75,6 +77,25 @@ TEST_F(RadiZoziderTest, TheShieldTurnsAfterThePointerAndBouncesWhatStrikesIt) {
     wait(3);
     EXPECT_FALSE(burr) << "What flew off is gone";
     EXPECT_FALSE(coin);
+}
+
+TEST_F(RadiZoziderTest, TheDuckTurnsToFaceTheShieldInTheOverworldsStances) {
+    beginAlone();
+    const struct {
+        float degrees;
+        Facing facing;
+        const char* state;
+    } cases[] = {
+        {10, Facing::right, Animations::mStandSide},
+        {100, Facing::up, Animations::mStandBack},
+        {170, Facing::left, Animations::mStandSide},
+        {260, Facing::down, Animations::mStandFront},
+    };
+    for (const auto& [degrees, facing, state] : cases) {
+        aimAt(degrees);
+        EXPECT_EQ(game().ava->duckDirection, facing) << degrees;
+        EXPECT_EQ(game().ava->object().get<AnimationControl>().currentState(), state) << degrees;
+    }
 }
 
 TEST_F(RadiZoziderTest, ACoinThatGetsPastPaysAndABurrEndsTheRunAtOnce) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -25,8 +26,6 @@ constexpr float kNarrowestGreen = 0.05f, kYellowMarginPerGreen = 5;
 constexpr float kGreenXP = 30, kYellowXP = 15;
 constexpr float kCoinEffectScale = 0.5f;
 constexpr float kFullGauge = 100, kBrightAbove = 75, kLowBelow = 25;
-constexpr float kFireFadeSeconds = 0.5f;
-constexpr std::array kFireStates{"Special1_fire1", "Special1_fire2", "Special1_fire3"};
 constexpr std::array kLightScales{1.f, 0.75f, 0.5f};
 constexpr float kFlashGrowthPerSecond = 2, kFlashLargest = 0.5f, kFlashParkedY = 2, kFlashFade = 4;
 constexpr float kReactionSeconds = 0.5f;
@@ -176,9 +175,12 @@ void minigame_Special_1::smoothTarget() {
     const float second = first + yellow_rate * kBandFillPerRate;
     const float third = second + green_rate * 2 * kBandFillPerRate;
     const std::array ends{first, second, third, third + yellow_rate * kBandFillPerRate, 1.f};
-    for (std::size_t band = 0; band < ends.size(); ++band) {
-        colororder.at(band) += (ends.at(band) - colororder.at(band)) * kEasePerFrame;
-    }
+    for (std::size_t band = 0; band < ends.size(); ++band) smooth(static_cast<int>(band), ends.at(band));
+}
+
+void minigame_Special_1::smooth(int i, float pos) {
+    float& fill = colororder.at(static_cast<std::size_t>(i));
+    fill += (pos - fill) * kEasePerFrame;
 }
 
 void minigame_Special_1::click() {
@@ -200,6 +202,22 @@ void minigame_Special_1::click() {
     }
     reward(result);
     updateTarget();
+}
+
+void ApplyRenderTexture::start() {
+    if (!rawimage) return;
+    const Texture& drawn = rawimage->texture();
+    texture = Texture(drawn.width() + 1, drawn.height() + 1);
+}
+
+void ApplyRenderTexture::update() {
+    delayupdate -= Time::deltaTime();
+    if (delayupdate > 0) return;
+    delayupdate = kCopySeconds;
+    const Ref<Sprite> shown = object().find<Sprite>();
+    if (!rawimage || !shown) return;
+    texture.copyFrom(rawimage->texture());
+    shown->image = texture;
 }
 
 }  // namespace mire::minigame_Special_1

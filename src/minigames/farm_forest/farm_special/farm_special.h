@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/draw/texture.h"
 
 namespace mire {
 
 class Animator;
 class Bar;
 class Collider;
+class RenderTexture;
 class Scene;
 
 namespace KV_API {
@@ -27,6 +29,9 @@ namespace minigame_Special_1 {
 class minigame_Special_1 : public Behaviour {
 public:
     enum class Result { red, yellow, green };
+    /// What the fires play in each state, and how long they take to change.
+    static constexpr std::array kFireStates{"Special1_fire1", "Special1_fire2", "Special1_fire3"};
+    static constexpr float kFireFadeSeconds = 0.5f;
 
     Ref<Object> arrow, arrowEnd;
     /// Each has a first child whose x scale sets its width, with the collider that is its area.
@@ -65,6 +70,8 @@ public:
     void click();
     void updateTarget();
     void smoothTarget();
+    /// Moves band `i` a quarter of the way towards `pos`.
+    void smooth(int i, float pos);
     void scoreAdd() {}
 
     /// Where the tip is now.
@@ -84,6 +91,21 @@ private:
     Ref<Object> flashOf(Result result) const;
 
     TaskId calmDown_ = TaskId::none;
+};
+
+/// Shows on its own sprite what a `RenderTexture` draws, copied twenty times a second, so that it moves in small jerks.
+class ApplyRenderTexture : public Behaviour {
+public:
+    static constexpr float kCopySeconds = 0.05f;
+
+    Ref<RenderTexture> rawimage;
+    /// A pixel wider and taller than `rawimage`; made when the scene starts.
+    Texture texture;
+    /// Seconds to the next copy.
+    float delayupdate = kCopySeconds;
+
+    void start() override;
+    void update() override;
 };
 
 }  // namespace minigame_Special_1

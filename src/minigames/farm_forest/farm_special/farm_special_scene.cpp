@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/draw/groups.h"
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/scene.h"
@@ -26,6 +27,14 @@ constexpr std::array kTorches{-10.8f, -8.4f, -6.2f, -3.1f, 3.1f, 6.2f, 8.4f, 10.
 constexpr float kTorchFeet = -2.35f, kFlameHeight = 2.1f, kTorchZ = 4;
 constexpr std::array kLights{-3.1f, 3.1f};
 constexpr float kLightSize = 4.5f;
+/// The floor mirrors the two flames nearest the dial from a small drawing of a flame, made out of the view: its size
+/// in pixels, its pixels to a unit, and the squash and strength of the mirrored picture.
+constexpr int kStudioWidth = 40, kStudioHeight = 56;
+constexpr float kStudioPixelsPerUnit = 20;
+constexpr Vec3 kStudio{0, -60, 0};
+constexpr float kReflectionDrop = 0.2f;
+constexpr Vec2 kReflectionScale{2.2f, -0.4f};
+constexpr float kReflectionStrength = 0.3f;
 /// On the HUD's bottom edge.
 constexpr Vec3 kEnergyBar{0.35f, 0.75f, 0};
 constexpr Vec2 kEnergyBarSize{5.2f, 0.5f};
@@ -79,6 +88,43 @@ void addFires(Scene& scene, Game& game) {
     }
 }
 
+/// Burns like the torches of the dial.
+class FollowFire : public Behaviour {
+public:
+    FollowFire(Game& game, Animator& flame) : game_(game), flame_(flame) {}
+
+    void update() override {
+        if (std::exchange(shown_, game_->currentFire) == game_->currentFire || game_->currentFire < 1) return;
+        flame_->crossFade(Game::kFireStates.at(static_cast<std::size_t>(game_->currentFire - 1)),
+                          Game::kFireFadeSeconds);
+    }
+
+private:
+    Ref<Game> game_;
+    Ref<Animator> flame_;
+    int shown_ = -1;
+};
+
+void addReflections(Scene& scene, Game& game) {
+    Object& studio = scene.add("flameStudio", kStudio);
+    auto& drawn = studio.attach<RenderTexture>(kStudioWidth, kStudioHeight, kStudioPixelsPerUnit);
+    const float bottom = -0.5f * kStudioHeight / kStudioPixelsPerUnit;
+    Object& torch = studio.add("torch", {0, bottom});
+    torch.add("flame").with<Sprite>("games/farm_special/flame");
+    torch.with<FollowFire>(game, torch.attach<Animator>("farm_special", "Special1_fire1"));
+
+    for (const float x : kLights) {
+        // The copy has 100 pixels to a unit; it hangs from the floor line, the flame's foot uppermost.
+        const Vec2 scale = kReflectionScale * (100 / kStudioPixelsPerUnit);
+        const float hang = 0.5f * kStudioHeight / 100.f * std::abs(scale.y);
+        Object& reflection = scene.add("reflection", {x, kTorchFeet - kReflectionDrop - hang, kTorchZ + 0.2f});
+        reflection.setLocalScale({scale, 1});
+        Sprite& picture = reflection.attach<Sprite>(Image{}, Color{1, 1, 1, kReflectionStrength});
+        picture.additive = true;
+        reflection.attach<minigame_Special_1::ApplyRenderTexture>().rawimage = drawn;
+    }
+}
+
 void addEnergyBar(Game& game) {
     Object& root = hud(Anchor::bottom).add("energyBar", kEnergyBar);
     game.gage_green = addBar(root, "gage_green", {}, kEnergyBarSize, Palette::kGreen, 1);
@@ -95,6 +141,7 @@ void buildFarmSpecial(Scene& scene) {
     game.currentSpeed = kStartSwingSpeed;
     addDial(scene, game);
     addFires(scene, game);
+    addReflections(scene, game);
     game.hit = scene.add("hit", kHit);
     game.reff = addFlash(scene, "reff", kRed);
     game.yeff = addFlash(scene, "yeff", kYellow);

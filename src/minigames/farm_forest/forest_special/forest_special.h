@@ -16,6 +16,8 @@ class Scene;
 void buildForestSpecial(Scene& scene);
 
 enum class FSp_ProjectileType { MELON, BOMB };
+/// How a projectile has fared; nothing reads it.
+enum class FSp_ProjectileState { NORMAL, BASHED, SPEARED };
 
 class FSp_JoustController;
 class FSp_Projectile;

@@ -46,6 +46,7 @@ void FS_LevelController::awake() {
     cam_width = Camera::main().halfSize().x;
     ball_spawn_x = cam_width - kSpawnInset;
     ball_spawn_y = cam_height + kSpawnAbove;
+    color_dict = {{FS_Color::RED, red}, {FS_Color::BLUE, blue}, {FS_Color::GREEN, green}, {FS_Color::YELLOW, yellow}};
     score = 0;
 }
 
@@ -93,13 +94,24 @@ void FS_LevelController::drop() {
 void FS_Ball::Setup(FS_Color newColour) {
     object().setParent({});
     colour = newColour;
-    renderer->color = FS_LevelController::instance->colourOf(colour);
+    renderer->color = FS_LevelController::color_dict.at(colour);
     mark->image = markOf(colour);
     rigidbody->velocity = {0, -start_speed};
     const float x = object().position().x;
     for (const Ref<FS_Basket>& each : scene().findAll<FS_Basket>()) {
         if ((each->object().position().x < 0) == (x < 0)) basket = each;
     }
+}
+
+Color FS_Ball::GetColor(FS_Color colour) {
+    const FS_LevelController& level = *FS_LevelController::instance;
+    switch (colour) {
+        case FS_Color::RED: return level.red;
+        case FS_Color::BLUE: return level.blue;
+        case FS_Color::GREEN: return level.green;
+        case FS_Color::YELLOW: return level.yellow;
+    }
+    return Color{};
 }
 
 bool FS_Ball::InCorrectBasket() const {
@@ -125,7 +137,7 @@ void FS_Ball::land() {
         const FS_Color shown = at.x > 0 ? FS_Basket::colour_right : FS_Basket::colour_left;
         Object& effect = instantiate(collectFX, {at.xy(), at.z - 1});
         for (const Ref<ParticleEmitter>& emitter : effect.findAllInChildren<ParticleEmitter>()) {
-            emitter->color = FS_LevelController::instance->colourOf(shown);
+            emitter->color = GetColor(shown);
         }
         SFX::PlayRandomSoundEffect(SFX::SoundEffect::bubble, 1, Random::range(0.95f, 1.1f), at.x / 10);
     } else {
@@ -174,7 +186,7 @@ Routine FS_Basket::slide(FS_Color colour) {
         object().setPosition(lerp(startPos, target, clamp01(t / half)));
         co_await nextFrame();
     }
-    renderer->color = FS_LevelController::instance->colourOf(colour);
+    renderer->color = FS_LevelController::color_dict.at(colour);
     mark->image = markOf(colour);
     for (float t = 0; t < half;) {
         t += Time::deltaTime();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "engine/behaviour.h"
 #include "engine/template.h"
@@ -28,9 +29,11 @@ public:
     /// Caught balls and coins; it is only written to the log.
     static inline int score = 0;
 
+    /// How each `FS_Color` is shown; `awake` copies them into `color_dict`.
+    static inline std::map<FS_Color, Color> color_dict;
+
     Template ball, coin;
-    /// How each `FS_Color` is shown, by its number.
-    std::array<Color, 4> color_dict;
+    Color red, blue, green, yellow;
     /// Drops a second: at the start, and after `seconds_to_max_freq` seconds.
     float start_freq = 0, final_freq = 1, seconds_to_max_freq = 60;
     float coin_prob = 0;
@@ -39,7 +42,6 @@ public:
     static void UpdateScoreBy(int points);
     static void EndGame();
     static FS_Color RandomColour();
-    Color colourOf(FS_Color colour) const { return color_dict[static_cast<int>(colour)]; }
 
     void awake() override;
     void start() override { Init(); }
@@ -63,6 +65,8 @@ public:
     Ref<FS_Basket> basket;
 
     void Setup(FS_Color newColour);
+    /// The controller's display colour of `colour`; white for a value that names no colour.
+    static Color GetColor(FS_Color colour);
     bool InCorrectBasket() const;
     void Reset();
 

@@ -94,7 +94,10 @@ void buildForestSpeed(Scene& scene) {
     auto& game = scene.camera().object().attach<FS_LevelController>();
     game.ball = ballTemplate();
     game.coin = fallingCoinTemplate();
-    game.color_dict = kDisplayColours;
+    game.red = kDisplayColours[static_cast<int>(FS_Color::RED)];
+    game.blue = kDisplayColours[static_cast<int>(FS_Color::BLUE)];
+    game.green = kDisplayColours[static_cast<int>(FS_Color::GREEN)];
+    game.yellow = kDisplayColours[static_cast<int>(FS_Color::YELLOW)];
     game.final_freq = kFinalFrequency;
     game.seconds_to_max_freq = kSecondsToFinalFrequency;
     game.coin_prob = kCoinChance;

@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "look/duck.h"
 #include "minigames/common/warn_icon.h"
+#include "minigames/farm_forest/farm_health/farm_health.h"
 #include "shell/effects/templates.h"
 #include "shell/extension_methods.h"
 #include "shell/help.h"
@@ -20,7 +21,7 @@
 namespace mire {
 namespace {
 
-constexpr float kFarFromCamera = 20, kFarFromOrigin = 20;
+constexpr float kFarFromOrigin = 20;
 constexpr float kStickDeadZone = 0.5f;
 constexpr float kFacingSpeed = 2;
 constexpr Vec3 kShake{0.1f, 0.1f, 0.1f};
@@ -30,14 +31,6 @@ constexpr float kSparkShare = 0.25f;
 
 // Warnings stand this far inside the view, and clear of the frame's two top corners.
 constexpr float kEdgeInset = 0.6f, kCornerWidth = 4.9f, kCornerHeight = 2.1f;
-
-/// Thrown things that have flown off for good.
-class RemoveWhenFar : public Behaviour {
-public:
-    void update() override {
-        if ((object().position() - Camera::main().object().position()).length() > kFarFromCamera) object().destroy();
-    }
-};
 
 /// A point on one of the four edges of the view, each as likely.
 Vec2 edgePoint() {
@@ -70,7 +63,7 @@ std::optional<ShieldView> ShieldView::at(float a) {
 
 void shieldScript::start() {
     timecount = timecreate;
-    for (Template& launched : shoot) launched.with<RemoveWhenFar>();
+    for (Template& launched : shoot) launched.with<FarmHealth::removeSelf>();
     player->with<playerhit>();
     auto& hit = physicShiled->attach<shieldHit>();
     hit.effect = effect;
@@ -120,17 +113,17 @@ void shieldScript::throwNext() {
 
 void shieldScript::faceShield() {
     const Vec2 gap = shieldGameObject->position().xy() - player->position().xy();
-    Facing facing = ava->duckDirection;
+    const auto face = [this](const char* state, Facing facing) {
+        anim->gotoAndPlay(state, kFacingSpeed);
+        if (facing != ava->duckDirection) ava->ChangeDirection(facing);
+    };
     if (std::abs(gap.x) > std::abs(gap.y)) {
-        if (gap.x != 0) facing = gap.x < 0 ? Facing::left : Facing::right;
-    } else if (gap.y != 0) {
-        facing = gap.y > 0 ? Facing::up : Facing::down;
+        face(Animations::mStandSide, gap.x < 0 ? Facing::left : Facing::right);
+    } else if (gap.y > 0) {
+        face(Animations::mStandBack, Facing::up);
+    } else if (gap.y < 0) {
+        face(Animations::mStandFront, Facing::down);
     }
-    const char* state = facing == Facing::up     ? "stand_back"
-                        : facing == Facing::down ? "stand_front"
-                                                 : Animations::standSide;
-    ava->object().get<AnimationControl>().gotoAndPlay(state, kFacingSpeed);
-    if (facing != ava->duckDirection) ava->ChangeDirection(facing);
 }
 
 void shieldScript::aim() {

@@ -11,6 +11,10 @@
 namespace mire {
 
 class AnimationAvatarNoXML;
+namespace KV_API {
+class AnimationControl;
+}
+using KV_API::AnimationControl;
 class ParticleEmitter;
 class Scene;
 class Sprite;
@@ -47,6 +51,7 @@ public:
     ShieldView shown;
     Template effect;
     Ref<ParticleEmitter> poof;
+    Ref<AnimationControl> anim;
     Ref<AnimationAvatarNoXML> ava;
     std::array<Template, 2> warn, shoot;
 

@@ -133,6 +133,7 @@ void buildRadiZozider(Scene& scene) {
     scene.add("bales", kBales).with<Sprite>("games/radi_zozider/bales");
     Object& duck = scene.add("duck", kDuckFeet);
     game.ava = makeDuck(duck, {.facing = Facing::down});
+    game.anim = duck.get<AnimationControl>();
     game.player = scene.add("player").with<CircleCollider>(kBodyRadius, kTrigger);
     addShield(scene, game);
     game.shieldGameObject->with<ShieldArt>(game);
