@@ -33,11 +33,6 @@ Facing facingAlong(Vec2 offset) {
     return dx > 0 ? Facing::right : Facing::left;
 }
 
-const char* standingState(Facing facing) {
-    if (facing == Facing::up) return Animations::mStandBack;
-    return facing == Facing::down ? Animations::mStandFront : Animations::mStandSide;
-}
-
 }  // namespace
 
 void NPC::awake() {
