@@ -170,8 +170,7 @@ void FarmHealth::playerCheck::onCollisionEnter(const Collision& collision) {
 void FarmHealth::playerCheck::onTriggerEnter(Collider& other) {
     Object& coin = other.object();
     if (coin.name != kLaunchedCoin) return;
-    coin.destroy();
-    CoinGUI::inScene().AddCoins(1, coin.position().xy(), kCoinEffectScale);
+    collectCoin(coin, kCoinEffectScale);
 }
 
 void FarmHealth::playerCheck::update() {
