@@ -74,6 +74,14 @@ void face(AnimationAvatarNoXML& look, Facing facing) {
     if (look.duckDirection != facing) look.ChangeDirection(facing);
 }
 
+/// Where a duck at height `y` is after a frame's rise or fall, which ends on the court's ground.
+float fallOnCourt(float y, float& yspeed, float dt) {
+    y += yspeed * dt * kPerFrame;
+    if (y >= Court::kGroundY) return y;
+    yspeed = 0;
+    return Court::kGroundY;
+}
+
 }  // namespace
 
 Rigidbody& Volleyball::body() const { return object().get<Rigidbody>(); }
@@ -275,12 +283,7 @@ void VolleyballPlayer::update() {
     AnimationAvatarNoXML& look = duck->object().get<AnimationAvatarNoXML>();
     if (currentSpeed > 0.01f) face(look, Facing::right);
     if (currentSpeed < -0.01f) face(look, Facing::left);
-    float y = place.y + yspeed * dt * kPerFrame;
-    if (y < Court::kGroundY) {
-        y = Court::kGroundY;
-        yspeed = 0;
-    }
-    object().get<Rigidbody>().movePosition({x, y});
+    object().get<Rigidbody>().movePosition({x, fallOnCourt(place.y, yspeed, dt)});
 }
 
 float VolleyballNPC::FindTargetX() const {
@@ -312,12 +315,7 @@ void VolleyballNPC::update() {
     float x = place.x;
     if (standing || ballAt.x > rightSide - 1) x += xspeed * dt * kPerFrame;
     x = std::clamp(x, 1.f, rightSide + 5);
-    float y = place.y + yspeed * dt * kPerFrame;
-    if (y < Court::kGroundY) {
-        y = Court::kGroundY;
-        yspeed = 0;
-    }
-    object().get<Rigidbody>().movePosition({x, y});
+    object().get<Rigidbody>().movePosition({x, fallOnCourt(place.y, yspeed, dt)});
     playWalk(*duck, std::abs(xspeed) > 0.01f && standing);
     face(*look, xspeed < 0.01f ? Facing::left : Facing::right);
 }
