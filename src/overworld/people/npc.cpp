@@ -235,9 +235,7 @@ void NPC::TurnTowardsDuck() {
 
 void NPC::TurnDuck(const std::string& anim, Facing dir) {
     duckAnimationControl->gotoAndPlay(anim);
-    if (const Facing facing = OppositeDirection(dir); duck->avatar->duckDirection != facing) {
-        duck->avatar->ChangeDirection(facing);
-    }
+    duck->avatar->Face(OppositeDirection(dir));
 }
 
 Facing NPC::OppositeDirection(Facing d) {

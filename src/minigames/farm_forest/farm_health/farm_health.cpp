@@ -118,7 +118,7 @@ void FarmHealth::moveBall() {
     const float spin = (hardspeed[0] - speed) / ballRadius * kRadToDeg * Time::deltaTime();
     ballArt->rotated(ballArt->localAngles().z + spin);
     const Facing facing = left ? Facing::left : Facing::right;
-    if (left != right && avatar->duckDirection != facing) avatar->ChangeDirection(facing);
+    if (left != right) avatar->Face(facing);
 }
 
 void FarmHealth::putDuckOnBall() {

@@ -70,10 +70,6 @@ void playWalk(AnimationControl& duck, bool walking) {
     }
 }
 
-void face(AnimationAvatarNoXML& look, Facing facing) {
-    if (look.duckDirection != facing) look.ChangeDirection(facing);
-}
-
 /// Where a duck at height `y` is after a frame's rise or fall, which ends on the court's ground.
 float fallOnCourt(float y, float& yspeed, float dt) {
     y += yspeed * dt * kPerFrame;
@@ -281,8 +277,8 @@ void VolleyballPlayer::update() {
 
     const float x = std::clamp(place.x + currentSpeed * kStride * dt * kPerFrame, leftEdge() + 1, -1.f);
     AnimationAvatarNoXML& look = duck->object().get<AnimationAvatarNoXML>();
-    if (currentSpeed > 0.01f) face(look, Facing::right);
-    if (currentSpeed < -0.01f) face(look, Facing::left);
+    if (currentSpeed > 0.01f) look.Face(Facing::right);
+    if (currentSpeed < -0.01f) look.Face(Facing::left);
     object().get<Rigidbody>().movePosition({x, fallOnCourt(place.y, yspeed, dt)});
 }
 
@@ -317,7 +313,7 @@ void VolleyballNPC::update() {
     x = std::clamp(x, 1.f, rightSide + 5);
     object().get<Rigidbody>().movePosition({x, fallOnCourt(place.y, yspeed, dt)});
     playWalk(*duck, std::abs(xspeed) > 0.01f && standing);
-    face(*look, xspeed < 0.01f ? Facing::left : Facing::right);
+    look->Face(xspeed < 0.01f ? Facing::left : Facing::right);
 }
 
 void VolleyballNPC::ChangeNPC() {
