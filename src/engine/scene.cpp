@@ -50,10 +50,6 @@ Ref<Object> Scene::findNamed(std::string_view objectName) const {
     return firstActive([&](const Object& object) { return object.name == objectName; });
 }
 
-Ref<Object> Scene::findTagged(std::string_view tag) const {
-    return firstActive([&](const Object& object) { return object.tag == tag; });
-}
-
 std::vector<Ref<Object>> Scene::findAllTagged(std::string_view tag) const {
     std::vector<Ref<Object>> found = activeObjects();
     std::erase_if(found, [&](const Ref<Object>& object) { return object->tag != tag; });

@@ -39,7 +39,6 @@ public:
 
     /// These walk the whole scene: look once and keep the handle.
     Ref<Object> findNamed(std::string_view objectName) const;
-    Ref<Object> findTagged(std::string_view tag) const;
     std::vector<Ref<Object>> findAllTagged(std::string_view tag) const;
     std::vector<Ref<Object>> activeObjects() const;
     /// Active or not.

@@ -43,6 +43,10 @@ public:
 
     void bindParts();
     void ChangeDirection(Direction direction);
+    /// Turns only if it faces another way, so that a duck that keeps its heading is not dressed again.
+    void Face(Direction direction) {
+        if (duckDirection != direction) ChangeDirection(direction);
+    }
     /// Redraws. Without `affectScale` the duck is not mirrored to face left or back again.
     void UpdateDuck(bool affectScale = true);
     void GenerateString() { serialisedString = toString(); }

@@ -36,12 +36,18 @@ void addBody(Object& rig, const DuckOptions& options) {
     addParts(torso, {"wing_top"});
 }
 
-std::string standingState(const DuckOptions& options) {
-    const char* view = options.facing == Facing::down ? "front" : options.facing == Facing::up ? "back" : "side";
-    return std::string(options.overworld ? "m_stand_" : "stand_") + view;
+std::string firstState(const DuckOptions& options) {
+    if (!options.state.empty()) return options.state;
+    if (options.overworld) return standingState(options.facing);
+    return options.facing == Facing::down ? "stand_front" : options.facing == Facing::up ? "stand_back" : "stand_side";
 }
 
 }  // namespace
+
+const char* standingState(Facing facing) {
+    if (facing == Facing::up) return Animations::mStandBack;
+    return facing == Facing::down ? Animations::mStandFront : Animations::mStandSide;
+}
 
 AnimationAvatarNoXML& makeDuck(Object& object, const DuckOptions& options) {
     Object& rig = object.add("mirror").add("rig");
@@ -59,7 +65,7 @@ AnimationAvatarNoXML& makeDuck(Object& object, const DuckOptions& options) {
     duck.bindParts();
     duck.ChangeDirection(options.facing);
 
-    object.with<AnimationControl>(rig, options.state.empty() ? standingState(options) : options.state);
+    object.with<AnimationControl>(rig, firstState(options));
     return duck;
 }
 

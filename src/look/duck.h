@@ -9,6 +9,9 @@ namespace mire {
 
 using Facing = AnimationAvatarNoXML::Direction;
 
+/// The overworld's state for a duck that stands still, facing that way.
+const char* standingState(Facing facing);
+
 /// The height of a bare duck at scale 1. Its origin is on the ground between its feet.
 inline constexpr float kDuckHeight = 2.35f;
 

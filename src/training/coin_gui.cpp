@@ -48,6 +48,11 @@ void CoinGUI::AddCoins(int amount, Vec2 location, float fxScale) {
     if (amount < 0) BadCoinFX();
 }
 
+void collectCoin(Object& coin, float fxScale) {
+    CoinGUI::inScene().AddCoins(1, coin.position().xy(), fxScale);
+    coin.destroy();
+}
+
 void CoinGUI::SetCoins(int val) {
     coins = val;
     CoinFX();

@@ -34,6 +34,9 @@ private:
     void showCount();
 };
 
+/// Pays one coin for a coin that was caught, with the pickup effect where it is, and takes it away.
+void collectCoin(Object& coin, float fxScale = 1);
+
 /// The counter "coins" on its pill.
 CoinGUI& addCoinGUI(Object& parent, Vec3 position);
 

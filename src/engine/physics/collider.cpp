@@ -74,11 +74,6 @@ void BoxCollider::setSize(Vec2 size) {
 
 void BoxCollider::trace(const Matrix& frame, detail::Shape& shape) const { traceBox(frame, size_, shape); }
 
-void CircleCollider::setRadius(float radius) {
-    radius_ = radius;
-    shapeChanged();
-}
-
 void CircleCollider::trace(const Matrix& frame, detail::Shape& shape) const { traceCircle(frame, radius_, shape); }
 
 void CapsuleCollider::setSize(Vec2 size) {

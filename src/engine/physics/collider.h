@@ -111,7 +111,6 @@ public:
     explicit CircleCollider(float radius = 0.5f, const Options& options = {}) : Collider(options), radius_(radius) {}
 
     float radius() const { return radius_; }
-    void setRadius(float radius);
 
 private:
     void trace(const Matrix& frame, detail::Shape& shape) const override;

@@ -10,11 +10,6 @@ namespace {
 constexpr float kArrowOpacity = 0.25f;
 constexpr float kFollowUnitsPerSecond = 3, kFollowSlack = 0.1f, kFollowAnimationSpeed = 1.5f;
 
-const char* standingState(Facing facing) {
-    if (facing == Facing::up) return Animations::mStandBack;
-    return facing == Facing::down ? Animations::mStandFront : Animations::mStandSide;
-}
-
 }  // namespace
 
 void DirectionArrow::lateUpdate() {

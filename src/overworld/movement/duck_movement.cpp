@@ -213,7 +213,7 @@ void DuckMovement::showFlag() {
 void DuckMovement::animateWalk(Vec2 step) {
     const auto play = [this](const char* state, float rate, Facing facing) {
         anim->gotoAndPlay(state, rate);
-        if (avatar->duckDirection != facing) avatar->ChangeDirection(facing);
+        avatar->Face(facing);
     };
     const float pace = speed / kSlowestPace;
     if (onLadder) return play(Animations::mClimbBack, pace, Facing::up);

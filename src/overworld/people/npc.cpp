@@ -33,11 +33,6 @@ Facing facingAlong(Vec2 offset) {
     return dx > 0 ? Facing::right : Facing::left;
 }
 
-const char* standingState(Facing facing) {
-    if (facing == Facing::up) return Animations::mStandBack;
-    return facing == Facing::down ? Animations::mStandFront : Animations::mStandSide;
-}
-
 }  // namespace
 
 void NPC::awake() {
@@ -240,9 +235,7 @@ void NPC::TurnTowardsDuck() {
 
 void NPC::TurnDuck(const std::string& anim, Facing dir) {
     duckAnimationControl->gotoAndPlay(anim);
-    if (const Facing facing = OppositeDirection(dir); duck->avatar->duckDirection != facing) {
-        duck->avatar->ChangeDirection(facing);
-    }
+    duck->avatar->Face(OppositeDirection(dir));
 }
 
 Facing NPC::OppositeDirection(Facing d) {

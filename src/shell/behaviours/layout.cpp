@@ -31,13 +31,6 @@ AlignOptions& AlignOptions::withX(float at16By9, float at4By3) {
     return *this;
 }
 
-AlignOptions& AlignOptions::withY(float at16By9, float at4By3) {
-    affectYPosition = true;
-    yPositionAtLandscape = at16By9;
-    yPositionAtPortrait = portraitValue(at16By9, at4By3);
-    return *this;
-}
-
 AlignOptions& AlignOptions::withScale(float at16By9, float at4By3) {
     affectScale = true;
     scaleAtLandscape = at16By9;

@@ -18,7 +18,6 @@ struct AlignOptions {
     ///
     ///     panel.with<AlignGUI>(AlignOptions{}.withX(6, 4.2f).withScale(1, 0.85f));
     AlignOptions& withX(float at16By9, float at4By3);
-    AlignOptions& withY(float at16By9, float at4By3);
     AlignOptions& withScale(float at16By9, float at4By3);
 };
 

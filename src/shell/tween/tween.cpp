@@ -8,8 +8,6 @@ Tween Tween::slideInX(float fromX, float seconds) { return once(seconds).xFrom(f
 
 Tween Tween::slideInY(float fromY, float seconds) { return once(seconds).yFrom(fromY, Curve::easeOut()).inRealTime(); }
 
-Tween Tween::fadeIn(float seconds) { return once(seconds).alphaFrom(0).inRealTime(); }
-
 Tween Tween::pulse(float peakScale, float secondsEachWay) { return bounce(secondsEachWay).scaleTo(peakScale); }
 
 Tween Tween::punch(float peakScale, float seconds) {

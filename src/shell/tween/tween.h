@@ -54,7 +54,6 @@ struct Tween {
     /// Arrives at its place from that local x or y.
     static Tween slideInX(float fromX, float seconds = 0.4f);
     static Tween slideInY(float fromY, float seconds = 0.4f);
-    static Tween fadeIn(float seconds = 0.3f);
     /// Swells to that scale and back, for ever.
     static Tween pulse(float peakScale = 1.08f, float secondsEachWay = 0.5f);
     /// Goes to that scale and straight back, each time it is told to `Replay`.

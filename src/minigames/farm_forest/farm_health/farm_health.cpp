@@ -118,7 +118,7 @@ void FarmHealth::moveBall() {
     const float spin = (hardspeed[0] - speed) / ballRadius * kRadToDeg * Time::deltaTime();
     ballArt->rotated(ballArt->localAngles().z + spin);
     const Facing facing = left ? Facing::left : Facing::right;
-    if (left != right && avatar->duckDirection != facing) avatar->ChangeDirection(facing);
+    if (left != right) avatar->Face(facing);
 }
 
 void FarmHealth::putDuckOnBall() {
@@ -170,8 +170,7 @@ void FarmHealth::playerCheck::onCollisionEnter(const Collision& collision) {
 void FarmHealth::playerCheck::onTriggerEnter(Collider& other) {
     Object& coin = other.object();
     if (coin.name != kLaunchedCoin) return;
-    coin.destroy();
-    CoinGUI::inScene().AddCoins(1, coin.position().xy(), kCoinEffectScale);
+    collectCoin(coin, kCoinEffectScale);
 }
 
 void FarmHealth::playerCheck::update() {

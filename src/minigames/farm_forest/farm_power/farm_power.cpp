@@ -124,8 +124,7 @@ void farmPower::hitDetection::onCollisionEnter(const Collision& collision) {
     Log::info("{}", other.name);
     if (other.name == kLaunchedCoin) {
         Log::info("coin++");
-        CoinGUI::inScene().AddCoins(1, other.position().xy(), 1);
-        other.destroy();
+        collectCoin(other);
     } else if (other.name == kLaunchedHazard) {
         instantiate(scene().find<DestroyBallsAfterHit>()->popFX, other.position());
         instantiate(Effects::hitSpark(), other.position());

@@ -107,8 +107,7 @@ void ForestPower::playerHit::onTriggerEnter(Collider& other) {
     Object& thing = other.object();
     if (thing.name == "coin") {
         Log::info("coin+");
-        CoinGUI::inScene().AddCoins(1, thing.position().xy(), 0.5f);
-        thing.destroy();
+        collectCoin(thing, 0.5f);
     } else if (thing.name == "dead" || thing.name == "finish") {
         if (thing.name == "dead") instantiate(Effects::hitSpark(), object().position() + Vec3{0.4f, 0, -1});
         scene().find<ForestPower>()->finish(thing.name);

@@ -156,8 +156,7 @@ void shieldScript::playerhit::onTriggerEnter(Collider& other) {
         return;
     }
     Log::info("coin");
-    CoinGUI::inScene().AddCoins(1, thrown.position().xy(), 0.5f);
-    thrown.destroy();
+    collectCoin(thrown, 0.5f);
 }
 
 void shieldScript::shieldHit::onCollisionEnter(const Collision& collision) {

@@ -70,8 +70,12 @@ void playWalk(AnimationControl& duck, bool walking) {
     }
 }
 
-void face(AnimationAvatarNoXML& look, Facing facing) {
-    if (look.duckDirection != facing) look.ChangeDirection(facing);
+/// Where a duck at height `y` is after a frame's rise or fall, which ends on the court's ground.
+float fallOnCourt(float y, float& yspeed, float dt) {
+    y += yspeed * dt * kPerFrame;
+    if (y >= Court::kGroundY) return y;
+    yspeed = 0;
+    return Court::kGroundY;
 }
 
 }  // namespace
@@ -273,14 +277,9 @@ void VolleyballPlayer::update() {
 
     const float x = std::clamp(place.x + currentSpeed * kStride * dt * kPerFrame, leftEdge() + 1, -1.f);
     AnimationAvatarNoXML& look = duck->object().get<AnimationAvatarNoXML>();
-    if (currentSpeed > 0.01f) face(look, Facing::right);
-    if (currentSpeed < -0.01f) face(look, Facing::left);
-    float y = place.y + yspeed * dt * kPerFrame;
-    if (y < Court::kGroundY) {
-        y = Court::kGroundY;
-        yspeed = 0;
-    }
-    object().get<Rigidbody>().movePosition({x, y});
+    if (currentSpeed > 0.01f) look.Face(Facing::right);
+    if (currentSpeed < -0.01f) look.Face(Facing::left);
+    object().get<Rigidbody>().movePosition({x, fallOnCourt(place.y, yspeed, dt)});
 }
 
 float VolleyballNPC::FindTargetX() const {
@@ -312,14 +311,9 @@ void VolleyballNPC::update() {
     float x = place.x;
     if (standing || ballAt.x > rightSide - 1) x += xspeed * dt * kPerFrame;
     x = std::clamp(x, 1.f, rightSide + 5);
-    float y = place.y + yspeed * dt * kPerFrame;
-    if (y < Court::kGroundY) {
-        y = Court::kGroundY;
-        yspeed = 0;
-    }
-    object().get<Rigidbody>().movePosition({x, y});
+    object().get<Rigidbody>().movePosition({x, fallOnCourt(place.y, yspeed, dt)});
     playWalk(*duck, std::abs(xspeed) > 0.01f && standing);
-    face(*look, xspeed < 0.01f ? Facing::left : Facing::right);
+    look->Face(xspeed < 0.01f ? Facing::left : Facing::right);
 }
 
 void VolleyballNPC::ChangeNPC() {

@@ -39,8 +39,7 @@ bool isCoin(const Object& object) { return object.name == "opt"; }
 void payCoin(Object& coin) {
     if (coin.isDoomed()) return;
     Log::info("coin+");
-    CoinGUI::inScene().AddCoins(1, coin.position().xy(), 1);
-    coin.destroy();
+    collectCoin(coin);
 }
 
 }  // namespace

@@ -39,12 +39,6 @@ constexpr float kCrashShakeSeconds = 0.1f;
 
 bool named(const Collider& collider, std::string_view name) { return collider.object().name == name; }
 
-void payCoin(Object& coin) {
-    Log::info("coin+");
-    CoinGUI::inScene().AddCoins(1, coin.position().xy(), 0.5f);
-    coin.destroy();
-}
-
 }  // namespace
 
 MountainHealth::MountainHealth() {
@@ -54,7 +48,7 @@ MountainHealth::MountainHealth() {
 }
 
 void MountainHealth::Trigger(Collider& other) {
-    if (named(other, "coin") && !other.object().isDoomed()) payCoin(other.object());
+    if (named(other, "coin") && !other.object().isDoomed()) collectCoin(other.object(), 0.5f);
 }
 
 void MountainHealth::start() {
@@ -168,7 +162,7 @@ void MountainHealth::playerHit::onCollisionEnter(const Collision& collision) {
 }
 
 void MountainHealth::playerHit::onTriggerEnter(Collider& other) {
-    if (named(other, "coin") && !other.object().isDoomed()) payCoin(other.object());
+    if (named(other, "coin") && !other.object().isDoomed()) collectCoin(other.object(), 0.5f);
 }
 
 // The rider is thrown off: it leaves the bike, which runs on, and tumbles with the speed that it had.

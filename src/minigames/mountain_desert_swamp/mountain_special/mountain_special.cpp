@@ -168,12 +168,6 @@ void MountainJump::placeDots() {
     }
 }
 
-Vec2 MountainJump::flightAt(float seconds) const {
-    const Vec2 launch = jumpSpeed * Camera::main().orthographicSize * scalar * jumpScale;
-    return object().position().xy() + Vec2{0, kTakeOffLift} + launch * seconds +
-           Physics::gravity * rb2d->gravityScale * (seconds * seconds / 2);
-}
-
 void MountainJump::onCollisionEnter(const Collision& collision) { tryLanding(collision); }
 
 // A duck that comes to rest where its first touch found no ground beneath it would stay in flight for ever.

@@ -54,8 +54,6 @@ public:
     bool dead = false;
 
     void FindNewTarget();
-    /// Where the launch would carry the duck this far into its flight, at the present charge.
-    Vec2 flightAt(float seconds) const;
     bool charging() const;
 
     void awake() override;

@@ -24,11 +24,6 @@ constexpr float kLowestY = -7;
 
 Object& cameraObject() { return Camera::main().object(); }
 
-void payCoin(Object& coin) {
-    CoinGUI::inScene().AddCoins(1, coin.position().xy(), 1);
-    coin.destroy();
-}
-
 }  // namespace
 
 // The launch
@@ -79,7 +74,7 @@ void MountainSpecial::playerHit::onCollisionEnter(const Collision& collision) {
 void MountainSpecial::playerHit::onTriggerEnter(Collider& other) {
     if (other.object().name != "coin") return;
     Log::info("coin+");
-    payCoin(other.object());
+    collectCoin(other.object());
 }
 
 // The sideways climber
@@ -165,7 +160,7 @@ void SwampPower::SwBall::onCollisionEnter(const Collision& collision) {
 void SwampPower::SwCoin::onTriggerEnter(Collider& other) {
     if (other.object().name != "player") return;
     Log::info("coin");
-    payCoin(object());
+    collectCoin(object());
 }
 
 void SwampPower::SwRemove::update() {
@@ -211,7 +206,7 @@ void SwampDefence::bomb::onCollisionEnter(const Collision& collision) {
     if (collision.object.name == "stop timer") object().onLayer(kStopped);
     if (object().name == "coin" && collision.object.name == "player") {
         Log::info("coin+");
-        payCoin(object());
+        collectCoin(object());
     }
 }
 
@@ -298,7 +293,7 @@ void SwampHealth::hit::onTriggerExit(Collider& other) {
 void SwampHealth::playerHit::onTriggerEnter(Collider& other) {
     if (other.object().name != "coin") return;
     Log::info("coin+");
-    payCoin(other.object());
+    collectCoin(other.object());
 }
 
 void SwampHealth::playerHit::onCollisionEnter(const Collision& collision) {

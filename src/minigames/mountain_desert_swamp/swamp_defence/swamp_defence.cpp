@@ -148,8 +148,7 @@ bool SwampDefenseDuck::RightButtonPressed() const {
 void SwampDefenseDuck::onCollisionEnter(const Collision& collision) {
     Object& thing = collision.object;
     if (thing.tag != "Coin") return;
-    CoinGUI::inScene().AddCoins(1, thing.position().xy(), kCoinEffectScale);
-    thing.destroy();
+    collectCoin(thing, kCoinEffectScale);
 }
 
 void SwampDefenseDuck::Die() {

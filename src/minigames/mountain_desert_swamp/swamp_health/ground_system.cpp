@@ -17,6 +17,17 @@ constexpr float kOverlap = 0.025f;
 /// Copies that are already drops, or the drop that has just been let go, do not splash a drop point.
 constexpr float kFreshDropSeconds = 0.05f;
 
+/// Counts a drop point's `counter` on, and once it passes `interval` lets a deadly drop fall that lasts `seconds`.
+void drip(Object& point, float& counter, float interval, const Template& drop, float seconds) {
+    counter += Time::deltaTime();
+    if (counter <= interval) return;
+    counter = 0;
+    if (!drop) return;
+    Object& falling = instantiate(drop, point.position());
+    falling.name = "dead";
+    falling.with<RemoveSelf>(seconds);
+}
+
 std::vector<std::string> splitAtCommas(const std::string& text) {
     std::vector<std::string> pieces;
     std::size_t from = 0;
@@ -111,15 +122,7 @@ void DesignBlock::DesignBlockruntime::update() {
     object().destroy();
 }
 
-void droppoint::update() {
-    dropcounter += Time::deltaTime();
-    if (dropcounter <= droptime) return;
-    dropcounter = 0;
-    if (!dropObject) return;
-    Object& drop = instantiate(dropObject, object().position());
-    drop.name = "dead";
-    drop.with<RemoveSelf>(1.5f);
-}
+void droppoint::update() { drip(object(), dropcounter, droptime, dropObject, 1.5f); }
 
 void droppoint::onTriggerEnter(Collider& other) {
     if (other.object().tag != "Coin" && dropcounter > kFreshDropSeconds) Drop();
@@ -131,15 +134,7 @@ void droppoint::Drop() {
 
 void droppoint1::awake() { dropcounter = Random::range(0, droptime); }
 
-void droppoint1::update() {
-    dropcounter += Time::deltaTime();
-    if (dropcounter <= droptime) return;
-    dropcounter = 0;
-    if (!dropObject) return;
-    Object& drop = instantiate(dropObject, object().position());
-    drop.name = "dead";
-    drop.with<RemoveSelf>(droplength);
-}
+void droppoint1::update() { drip(object(), dropcounter, droptime, dropObject, droplength); }
 
 void RemoveSelf::update() {
     tc += Time::deltaTime();

@@ -115,8 +115,7 @@ bool SwampHealthDuckControl::JumpButtonPressed() const {
 void SwampHealthDuckControl::onTriggerEnter(Collider& other) {
     Object& thing = other.object();
     if (thing.tag == "Coin") {
-        CoinGUI::inScene().AddCoins(1, thing.position().xy(), kCoinEffectScale);
-        thing.destroy();
+        collectCoin(thing, kCoinEffectScale);
     } else if (thing.tag == "Drop") {
         if (const Ref<droppoint> point = thing.find<droppoint>()) point->Drop();
         thing.destroy();

@@ -151,9 +151,8 @@ void SwampSpeed::bomb::onCollisionEnter(const Collision& collision) {
     if (collision.object.tag == "Player") object().onLayer(kTouchedDuckLayer);
     if (collision.object.name == "stop timer") object().onLayer(kTouchedStopLayer);
     if (isCoin() && collision.object.name == "player") {
-        object().destroy();
         Log::info("coin+");
-        CoinGUI::inScene().AddCoins(1, object().position().xy(), 1);
+        collectCoin(object());
     }
 }
 
