@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <span>
 
 #include "engine/log.h"
@@ -91,9 +92,11 @@ bool play(const Arguments& arguments) {
     if (!arguments.script.empty()) file.open(arguments.script);
     if (!file) throw std::runtime_error("cannot read " + arguments.script);
 
-    const TempDir freshStore;
+    // A store of its own only when none is named, so that a run killed on purpose leaves nothing behind.
+    std::optional<TempDir> freshStore;
+    if (arguments.dataDir.empty()) freshStore.emplace();
     Engine engine({.seed = arguments.options.seed,
-                   .dataDir = arguments.dataDir.empty() ? freshStore.path() : arguments.dataDir,
+                   .dataDir = freshStore ? freshStore->path() : arguments.dataDir,
                    .sound = arguments.options.visible});
     Player player;
     Playtest playtest(engine, player, arguments.options);
