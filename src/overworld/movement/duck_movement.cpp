@@ -1,5 +1,8 @@
 #include "overworld/movement/duck_movement.h"
 
+#include <algorithm>
+#include <array>
+
 #include "battle/battle.h"
 #include "core/levels.h"
 #include "core/overworld_globals.h"
@@ -8,9 +11,11 @@
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/pointer.h"
 #include "engine/scene.h"
 #include "overworld/camera/camera_links.h"
+#include "overworld/people/npc.h"
 #include "overworld/people/speech_bubbles.h"
 #include "shell/extension_methods.h"
 #include "shell/input/gamepad_detector.h"
@@ -43,6 +48,11 @@ Cell stickDirection() {
     if (std::abs(x) > kStickThreshold) return x > 0 ? kRight : kLeft;
     if (std::abs(y) > kStickThreshold) return y > 0 ? kUp : kDown;
     return {};
+}
+
+bool nothingSolidAt(Vec2 point) {
+    return std::ranges::all_of(Physics::overlapPointAll(point),
+                               [](const Ref<Collider>& hit) { return hit->isTrigger(); });
 }
 
 }  // namespace
@@ -157,17 +167,29 @@ bool DuckMovement::takeClick() {
     const Ref<Object> pressed = Pointer::hovered();
     if (inNoFlagZone(point) || (pressed && noFlagZone && pressed->isInside(*noFlagZone))) return false;
 
+    const Vec2 goal = pressed && pressed->find<NPC>() ? besidePerson(pressed->position().xy()) : point;
     // Also where the flag has already gone, the step under way is finished first: the duck never jumps to a new path.
     if (IsMoving()) {
         stopAfterThisStep();
         changeFlagWhenYouCan = true;
-        nextFlagPosition = point;
+        nextFlagPosition = goal;
     } else {
         changeFlagWhenYouCan = false;
-        newFlagPosition = point;
+        newFlagPosition = goal;
         ChangeFlag();
     }
     return true;
+}
+
+// A person's figure stands tall over the cell behind them, which is where a click on it would lead. The duck goes to
+// the nearest open cell at their side or in front instead, or, with none, as near them as it can get.
+Vec2 DuckMovement::besidePerson(Vec2 person) const {
+    const Cell cell = Cell::at(person);
+    std::array spots{(cell + kLeft).centre(), (cell + kRight).centre(), (cell + kDown).centre()};
+    std::ranges::sort(spots, {}, [&](Vec2 spot) { return distance(spot, position()); });
+    const auto open =
+        std::ranges::find_if(spots, [&](Vec2 spot) { return nothingSolidAt(spot) && !inNoFlagZone(spot); });
+    return open != spots.end() ? *open : cell.centre();
 }
 
 void DuckMovement::holdOnStep() {

@@ -90,6 +90,7 @@ private:
     void takeGamepadStep();
     /// False if the press was on the interface.
     bool takeClick();
+    Vec2 besidePerson(Vec2 person) const;
     void holdOnStep();
     void walk();
     void showFlag();
