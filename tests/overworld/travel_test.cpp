@@ -135,7 +135,7 @@ TEST_F(TravelTest, TheBridgeIsMendedWithWhatLiesAboutTheFarm) {
     const auto placeOf = [](std::string_view name) { return MapWalkTest::placeOf(Worlds::FARM, name); };
     for (const char* material : {"rope", "wood", "hammer"}) {
         SCOPED_TRACE(material);
-        EXPECT_TRUE(walkTo(placeOf(material)));
+        EXPECT_TRUE(walkOnto(placeOf(material)));
         EXPECT_EQ(NewItemDialogue::instance->levelText->text(), Translator::GetTranslation(Word::questItem));
     }
     EXPECT_TRUE(walkTo(placeOf("builder")));
@@ -152,7 +152,7 @@ TEST_F(TravelTest, TheJamMakersBerriesAreFetchedFromThreeCornersOfTheForest) {
     wait(1);
     for (const char* berries : {"redBerries", "blueBerries", "greenBerries"}) {
         SCOPED_TRACE(berries);
-        EXPECT_TRUE(walkTo(placeOf(berries)));
+        EXPECT_TRUE(walkOnto(placeOf(berries)));
     }
     EXPECT_TRUE(walkTo(placeOf("jamMaker")));
     wait(1);
@@ -181,6 +181,25 @@ TEST_F(TravelTest, APressOnTheWayLetsTheDuckFinishItsStepFirst) {
     EXPECT_TRUE(mover.changeFlagWhenYouCan);
     EXPECT_TRUE(waitUntil([&] { return !mover.IsMoving() && !mover.changeFlagWhenYouCan; }, 10));
     EXPECT_EQ(Cell::at(duck()), goals.back());
+}
+
+TEST_F(TravelTest, APressOnAPersonsFigureGoesToThemAndBringsTheDuckBesideThem) {
+    const Cell pip = placeOf(Worlds::FARM, "pip");
+    const Vec2 figure = pip.centre() + Vec2{0, 0.8f};
+    openAt({});
+    player.tap(Player::over(figure));
+    wait(0.2f);
+    EXPECT_TRUE(waitUntil([] { return !CameraLinks::get().duck->IsMoving(); }, 6));
+    EXPECT_EQ(Cell::at(duck()), pip + kLeft);
+    ASSERT_TRUE(CameraLinks::get().bigSpeechBubble->showing);
+
+    wait(0.6f);
+    click("closeSpeech");
+    wait(0.6f);
+    player.tap(Player::over(figure));
+    wait(0.6f);
+    EXPECT_TRUE(CameraLinks::get().bigSpeechBubble->isOpen()) << "a press on him opens the panel again";
+    EXPECT_EQ(Cell::at(duck()), pip + kLeft);
 }
 
 TEST_F(TravelTest, AStoryPlayedThroughBesideItsTellerTakesItsPageDown) {
@@ -213,7 +232,7 @@ TEST_F(TravelTest, TheProfessorsGlassesAreFoundAndRewarded) {
     openAt({.jump = true, .climb = true}, WorldMap::get().areaOf(Worlds::SWAMP).landing.centre());
     const auto placeOf = [](std::string_view name) { return MapWalkTest::placeOf(Worlds::SWAMP, name); };
     ASSERT_TRUE(walkTo(placeOf("professor")));
-    EXPECT_TRUE(walkTo(placeOf("glasses")));
+    EXPECT_TRUE(walkOnto(placeOf("glasses")));
     EXPECT_TRUE(walkTo(placeOf("professor")));
     EXPECT_TRUE(waitUntil([] { return progressOf(NpcId::kGlasses) == 1; }, 10));
     wait(3);

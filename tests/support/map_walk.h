@@ -91,11 +91,22 @@ protected:
     /// Taps a point of the way a little ahead, again and again, closing what pops up, until the duck stands beside
     /// `target` or, sooner, until `arrived`.
     bool walkTo(Cell target, int taps = 60, const std::function<bool()>& arrived = {}) {
-        constexpr float kReach = 3.2f, kNear = 1.29f;
+        return walkWithin(kBeside, target, taps, arrived);
+    }
+    /// The same onto `target`, as to pick up what lies there.
+    bool walkOnto(Cell target) { return walkWithin(kOn, target); }
+
+private:
+    static constexpr float kBeside = 1.29f, kOn = 0.5f;
+
+    bool walkWithin(float near, Cell target, int taps = 60, const std::function<bool()>& arrived = {}) {
+        constexpr float kReach = 3.2f;
         for (int tap = 0; tap < taps; ++tap) {
             if (arrived && arrived()) return true;
             closeWhatIsOpen();
-            if ((target.centre() - duckAt()).length() < kNear) return true;
+            // A duck passing by has not arrived: it may be on its way elsewhere, as to somebody whose figure covered
+            // the cell that was tapped.
+            if (!CameraLinks::get().duck->IsMoving() && (target.centre() - duckAt()).length() < near) return true;
             const std::vector<Cell> way = wayBetween(Cell::at(duckAt()), target);
             Cell aim = way.back();
             for (const Cell cell : way) {
