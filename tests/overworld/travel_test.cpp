@@ -17,6 +17,7 @@
 #include "overworld/people/cast.h"
 #include "overworld/people/npc.h"
 #include "overworld/people/speech_bubbles.h"
+#include "overworld/terrain/overworld_coin.h"
 #include "support/map_walk.h"
 #include "text/translator.h"
 
@@ -200,6 +201,25 @@ TEST_F(TravelTest, APressOnAPersonsFigureGoesToThemAndBringsTheDuckBesideThem) {
     wait(0.6f);
     EXPECT_TRUE(CameraLinks::get().bigSpeechBubble->isOpen()) << "a press on him opens the panel again";
     EXPECT_EQ(Cell::at(duck()), pip + kLeft);
+}
+
+// Such a coin is never under a duck that stands still.
+TEST_F(TravelTest, APressOnACoinBetweenTwoCellsWalksTheDuckAcrossIt) {
+    openAt({});
+    std::vector<Vec2> between;
+    for (const Ref<OverworldCoin>& coin : scene().findAll<OverworldCoin>()) {
+        const Vec2 at = coin->object().position().xy();
+        if (distance(at, duck()) < 6 && distance(Cell::at(at).centre(), at) > 0.5f) between.push_back(at);
+    }
+    ASSERT_GE(between.size(), 2u);
+    for (const Vec2 coin : between) {
+        const std::string id = OverworldCoin::idAt(coin.x);
+        player.tap(Player::over(coin + Vec2{0, 0.36f}));
+        wait(0.2f);
+        const DuckMovement& mover = *CameraLinks::get().duck;
+        EXPECT_TRUE(waitUntil([&] { return !mover.IsMoving() && !mover.changeFlagWhenYouCan; }, 8));
+        EXPECT_THAT(OverworldGlobals::collectedCoinIds, testing::Contains(id));
+    }
 }
 
 TEST_F(TravelTest, AStoryPlayedThroughBesideItsTellerTakesItsPageDown) {
