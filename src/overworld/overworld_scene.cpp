@@ -28,6 +28,8 @@ namespace {
 /// How far the view reaches into a neighbouring world: enough to press on the way there.
 constexpr Vec2 kViewOverBorder{3.2f, 2.9f};
 constexpr float kButtonPitch = 1.3f;
+/// An area's trigger lies behind all that stands or lies on the ground, so that a press on a person goes to them.
+constexpr float kAreaDepth = kFlatDepth + 1;
 
 class OverworldServices : public Component, public OverworldLink {
 public:
@@ -66,7 +68,7 @@ void addCameraRules(Scene& scene, const WorldMap& map, Object& duck) {
         for (const Area* other : region.areas) {
             if (other != &area && other->box.rect().overlaps({low, high})) neighbours.push_back(other->world);
         }
-        scene.add("cameraArea", own.centre())
+        scene.add("cameraArea", {own.centre(), kAreaDepth})
             .with<BoxCollider>(own.size(), kTrigger)
             .with<CameraArea>(area.world, neighbours);
     }

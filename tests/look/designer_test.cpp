@@ -76,8 +76,10 @@ TEST_F(DesignerTest, TheNameCountsCharactersAndRefusesTheTransferCodesSeparators
     run("type " + std::string(120, 'x'));
     EXPECT_EQ(name(), "aéเ" + std::string(97, 'x'));
 
-    run("click nameField\nwait 0.2\ntype Bo~b`\nkey press Backspace");
-    EXPECT_EQ(name(), "Bo") << "by the on-screen keyboard";
+    run("click nameField\nwait 0.2");
+    EXPECT_EQ(name(), "aéเ" + std::string(97, 'x')) << "a click to mend the name keeps it";
+    run("key press Backspace\ntype Bo~b`\nkey press Backspace");
+    EXPECT_EQ(name(), "aéเ" + std::string(96, 'x') + "Bo") << "by the on-screen keyboard, which has no limit";
     run("click random");
     const std::string drawn = name();
     run("type z");

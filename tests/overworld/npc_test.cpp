@@ -84,6 +84,24 @@ TEST_F(NpcTest, AChallengerTurnsFillsTheHandOffWithCopiesAndIsReopenedByATap) {
     EXPECT_EQ(OverworldGlobals::currentNPCBattle, npc("pip").id);
 }
 
+// A click on a figure lands above its feet, on the cell behind it, where the duck would be hidden.
+TEST_F(NpcTest, AClickOnSomebodyBringsTheDuckToTheirSideOrFrontAndNeverBehind) {
+    stage({{"hero", kHere}, {"pip", kHere + kRight}});
+    const DuckMovement& mover = *CameraLinks::get().duck;
+    const auto walkTo = [&](std::string_view name) {
+        click(std::string(name));
+        EXPECT_TRUE(waitUntil([&] { return !mover.IsMoving() && !mover.changeFlagWhenYouCan; }, 6));
+        return Cell::at(mover.position());
+    };
+    EXPECT_EQ(walkTo("hero"), kHere + kLeft);
+    EXPECT_TRUE(panel().showing);
+    EXPECT_EQ(walkTo("hero"), kHere + kLeft) << "a click beside them only reopens the panel";
+
+    standAt(kThere + kUp + kUp);
+    EXPECT_EQ(walkTo("hero"), kHere + kDown) << "pip stands on the near side";
+    EXPECT_TRUE(panel().showing);
+}
+
 TEST_F(NpcTest, AWinnerGloatsAndALoserStepsAsideUnmarked) {
     const std::vector<Placement> pass{{.name = "gatekeeper", .cell = kHere, .aside = kRight}};
     OverworldGlobals::currentNPCBattle = 15;

@@ -17,6 +17,7 @@
 #include "overworld/people/cast.h"
 #include "overworld/people/npc.h"
 #include "overworld/people/speech_bubbles.h"
+#include "overworld/terrain/overworld_coin.h"
 #include "support/map_walk.h"
 #include "text/translator.h"
 
@@ -135,7 +136,7 @@ TEST_F(TravelTest, TheBridgeIsMendedWithWhatLiesAboutTheFarm) {
     const auto placeOf = [](std::string_view name) { return MapWalkTest::placeOf(Worlds::FARM, name); };
     for (const char* material : {"rope", "wood", "hammer"}) {
         SCOPED_TRACE(material);
-        EXPECT_TRUE(walkTo(placeOf(material)));
+        EXPECT_TRUE(walkOnto(placeOf(material)));
         EXPECT_EQ(NewItemDialogue::instance->levelText->text(), Translator::GetTranslation(Word::questItem));
     }
     EXPECT_TRUE(walkTo(placeOf("builder")));
@@ -152,7 +153,7 @@ TEST_F(TravelTest, TheJamMakersBerriesAreFetchedFromThreeCornersOfTheForest) {
     wait(1);
     for (const char* berries : {"redBerries", "blueBerries", "greenBerries"}) {
         SCOPED_TRACE(berries);
-        EXPECT_TRUE(walkTo(placeOf(berries)));
+        EXPECT_TRUE(walkOnto(placeOf(berries)));
     }
     EXPECT_TRUE(walkTo(placeOf("jamMaker")));
     wait(1);
@@ -181,6 +182,44 @@ TEST_F(TravelTest, APressOnTheWayLetsTheDuckFinishItsStepFirst) {
     EXPECT_TRUE(mover.changeFlagWhenYouCan);
     EXPECT_TRUE(waitUntil([&] { return !mover.IsMoving() && !mover.changeFlagWhenYouCan; }, 10));
     EXPECT_EQ(Cell::at(duck()), goals.back());
+}
+
+TEST_F(TravelTest, APressOnAPersonsFigureGoesToThemAndBringsTheDuckBesideThem) {
+    const Cell pip = placeOf(Worlds::FARM, "pip");
+    const Vec2 figure = pip.centre() + Vec2{0, 0.8f};
+    openAt({});
+    player.tap(Player::over(figure));
+    wait(0.2f);
+    EXPECT_TRUE(waitUntil([] { return !CameraLinks::get().duck->IsMoving(); }, 6));
+    EXPECT_EQ(Cell::at(duck()), pip + kLeft);
+    ASSERT_TRUE(CameraLinks::get().bigSpeechBubble->showing);
+
+    wait(0.6f);
+    click("closeSpeech");
+    wait(0.6f);
+    player.tap(Player::over(figure));
+    wait(0.6f);
+    EXPECT_TRUE(CameraLinks::get().bigSpeechBubble->isOpen()) << "a press on him opens the panel again";
+    EXPECT_EQ(Cell::at(duck()), pip + kLeft);
+}
+
+// Such a coin is never under a duck that stands still.
+TEST_F(TravelTest, APressOnACoinBetweenTwoCellsWalksTheDuckAcrossIt) {
+    openAt({});
+    std::vector<Vec2> between;
+    for (const Ref<OverworldCoin>& coin : scene().findAll<OverworldCoin>()) {
+        const Vec2 at = coin->object().position().xy();
+        if (distance(at, duck()) < 6 && distance(Cell::at(at).centre(), at) > 0.5f) between.push_back(at);
+    }
+    ASSERT_GE(between.size(), 2u);
+    for (const Vec2 coin : between) {
+        const std::string id = OverworldCoin::idAt(coin.x);
+        player.tap(Player::over(coin + Vec2{0, 0.36f}));
+        wait(0.2f);
+        const DuckMovement& mover = *CameraLinks::get().duck;
+        EXPECT_TRUE(waitUntil([&] { return !mover.IsMoving() && !mover.changeFlagWhenYouCan; }, 8));
+        EXPECT_THAT(OverworldGlobals::collectedCoinIds, testing::Contains(id));
+    }
 }
 
 TEST_F(TravelTest, AStoryPlayedThroughBesideItsTellerTakesItsPageDown) {
@@ -213,7 +252,7 @@ TEST_F(TravelTest, TheProfessorsGlassesAreFoundAndRewarded) {
     openAt({.jump = true, .climb = true}, WorldMap::get().areaOf(Worlds::SWAMP).landing.centre());
     const auto placeOf = [](std::string_view name) { return MapWalkTest::placeOf(Worlds::SWAMP, name); };
     ASSERT_TRUE(walkTo(placeOf("professor")));
-    EXPECT_TRUE(walkTo(placeOf("glasses")));
+    EXPECT_TRUE(walkOnto(placeOf("glasses")));
     EXPECT_TRUE(walkTo(placeOf("professor")));
     EXPECT_TRUE(waitUntil([] { return progressOf(NpcId::kGlasses) == 1; }, 10));
     wait(3);

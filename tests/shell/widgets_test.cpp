@@ -29,6 +29,11 @@ protected:
         InputFeed::key(Key::p, false);
         step(3);
     }
+    void press(Key key) {
+        InputFeed::key(key, true);
+        InputFeed::key(key, false);
+        step(3);
+    }
     static std::size_t openPopUps() { return scene().findAll<PopUp>().size(); }
 };
 
@@ -123,6 +128,28 @@ TEST_F(WidgetsTest, ThePauseKeyOpensOneWindowWhereItIsAllowed) {
     clickOn(*scene().findNamed("okay"));
     EXPECT_EQ(openPopUps(), 0u);
     EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(WidgetsTest, EscapeAndEnterCloseTheFrontWindowThatOnlyWantsClosing) {
+    load([](Scene&) {}, "Overworld");
+    PopUp& bare = addPopUp("bare", {});
+    bare.open();
+    step();
+    Help::ShowMessage("Advice", "text");
+    step();
+    Help::showPauseWindow();
+    step();
+    ASSERT_EQ(openPopUps(), 3u);
+
+    press(Key::escape);
+    EXPECT_EQ(openPopUps(), 2u) << "the pause window, in front";
+    EXPECT_EQ(scene().find<HelpMessageDialogue>()->titleText->text(), "Advice");
+    press(Key::enter);
+    EXPECT_FALSE(scene().find<HelpMessageDialogue>());
+    press(Key::escape);
+    press(Key::enter);
+    EXPECT_TRUE(bare.isOpen()) << "it has no button to stand for";
+    EXPECT_EQ(Time::timeScale, 0);
 }
 
 }  // namespace

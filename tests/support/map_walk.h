@@ -27,6 +27,11 @@ protected:
     bool walkTo(Cell target, int taps = 60, const std::function<bool()>& arrived = {}) {
         return Walker(*playtest).walkTo(target, taps, arrived);
     }
+    /// The same onto `target`, as to pick up what lies there.
+    bool walkOnto(Cell target) {
+        constexpr float kOn = 0.5f;
+        return Walker(*playtest).walkNear(target, kOn);
+    }
 };
 
 }  // namespace mire

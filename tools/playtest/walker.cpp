@@ -94,7 +94,9 @@ bool Walker::walkNear(Cell target, float near, int taps, const std::function<boo
     for (int tap = 0; tap < taps; ++tap) {
         if (arrived && arrived()) return true;
         closeWhatIsOpen();
-        if ((target.centre() - duckAt()).length() < near) return true;
+        // A duck passing by has not arrived: it may be on its way elsewhere, as to somebody whose figure covered the
+        // cell that was tapped.
+        if (!CameraLinks::get().duck->IsMoving() && (target.centre() - duckAt()).length() < near) return true;
         const std::vector<Cell> way = wayBetween(Cell::at(duckAt()), target);
         // Standing as near as the ground allows.
         if (way.size() == 1) return false;

@@ -26,8 +26,9 @@ void TextInput::onDisable() {
     keyboarded = false;
 }
 
+// The keyboard starts from the name, so that a click to mend it does not wipe what was typed.
 void TextInput::onMouseDown() {
-    keyboard = OnScreenKeyboard::open();
+    keyboard = OnScreenKeyboard::open(text);
     keyboarded = true;
     selectSoon();
 }

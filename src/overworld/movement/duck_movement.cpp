@@ -1,5 +1,10 @@
 #include "overworld/movement/duck_movement.h"
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
+
 #include "battle/battle.h"
 #include "core/levels.h"
 #include "core/overworld_globals.h"
@@ -8,10 +13,13 @@
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/pointer.h"
 #include "engine/scene.h"
 #include "overworld/camera/camera_links.h"
+#include "overworld/people/npc.h"
 #include "overworld/people/speech_bubbles.h"
+#include "overworld/terrain/overworld_coin.h"
 #include "shell/extension_methods.h"
 #include "shell/input/gamepad_detector.h"
 #include "shell/sfx.h"
@@ -28,6 +36,10 @@ constexpr float kSinkDepth = 0.388f, kSinkPerSecond = 3, kHalfSunk = 0.5f;
 constexpr float kStickThreshold = 0.5f;
 constexpr float kStepHoldSeconds = 0.5f, kStepRestSeconds = 5;
 constexpr float kPathLineWidth = 0.07f;
+/// A coin's picture floats above the spot where it lies; a press this near the picture's middle is on the coin. A coin
+/// this near a cell's centre is picked up by a duck that stands there.
+constexpr Vec2 kCoinPicture{0, 0.36f};
+constexpr float kCoinPressReach = 0.4f, kCoinOnCell = 0.32f;
 
 float sixtieths() { return Time::kFrameRate * Time::deltaTime(); }
 
@@ -45,6 +57,11 @@ Cell stickDirection() {
     return {};
 }
 
+bool nothingSolidAt(Vec2 point) {
+    return std::ranges::all_of(Physics::overlapPointAll(point),
+                               [](const Ref<Collider>& hit) { return hit->isTrigger(); });
+}
+
 }  // namespace
 
 void DuckMovement::Go(bool clear) {
@@ -57,6 +74,7 @@ void DuckMovement::placeAt(Vec2 spot) {
     SetPos(object(), spot);
     OverworldGlobals::duckPosition = spot;
     changeFlagWhenYouCan = false;
+    thenOnTo.reset();
     Go(true);
 }
 
@@ -112,6 +130,10 @@ void DuckMovement::update() {
         changeFlagWhenYouCan = false;
         newFlagPosition = nextFlagPosition;
         ChangeFlag();
+        if (thenOnTo) {
+            changeFlagWhenYouCan = true;
+            nextFlagPosition = *std::exchange(thenOnTo, std::nullopt);
+        }
     }
     holdOnStep();
     if (IsMoving()) {
@@ -157,17 +179,48 @@ bool DuckMovement::takeClick() {
     const Ref<Object> pressed = Pointer::hovered();
     if (inNoFlagZone(point) || (pressed && noFlagZone && pressed->isInside(*noFlagZone))) return false;
 
+    Vec2 goal = pressed && pressed->find<NPC>() ? besidePerson(pressed->position().xy()) : point;
+    thenOnTo.reset();
+    if (const auto across = acrossCoinAt(point)) std::tie(goal, thenOnTo) = *across;
     // Also where the flag has already gone, the step under way is finished first: the duck never jumps to a new path.
     if (IsMoving()) {
         stopAfterThisStep();
         changeFlagWhenYouCan = true;
-        nextFlagPosition = point;
+        nextFlagPosition = goal;
     } else {
         changeFlagWhenYouCan = false;
-        newFlagPosition = point;
+        newFlagPosition = goal;
         ChangeFlag();
+        if (thenOnTo) {
+            changeFlagWhenYouCan = true;
+            nextFlagPosition = *std::exchange(thenOnTo, std::nullopt);
+        }
     }
     return true;
+}
+
+// A person's figure stands tall over the cell behind them, which is where a click on it would lead. The duck goes to
+// the nearest open cell at their side or in front instead, or, with none, as near them as it can get.
+Vec2 DuckMovement::besidePerson(Vec2 person) const {
+    const Cell cell = Cell::at(person);
+    std::array spots{(cell + kLeft).centre(), (cell + kRight).centre(), (cell + kDown).centre()};
+    std::ranges::sort(spots, {}, [&](Vec2 spot) { return distance(spot, position()); });
+    const auto open =
+        std::ranges::find_if(spots, [&](Vec2 spot) { return nothingSolidAt(spot) && !inNoFlagZone(spot); });
+    return open != spots.end() ? *open : cell.centre();
+}
+
+std::optional<std::pair<Vec2, Vec2>> DuckMovement::acrossCoinAt(Vec2 point) const {
+    for (const Ref<OverworldCoin>& coin : scene().findAll<OverworldCoin>()) {
+        const Vec2 at = coin->object().position().xy();
+        if (!coin->isLive() || distance(at + kCoinPicture, point) > kCoinPressReach) continue;
+        const Cell cell = Cell::at(at);
+        if (distance(cell.centre(), at) < kCoinOnCell) return std::nullopt;
+        const Vec2 near = cell.centre(), far = (cell + (at.x > near.x ? kRight : kLeft)).centre();
+        if (distance(near, position()) <= distance(far, position())) return std::pair{near, far};
+        return std::pair{far, near};
+    }
+    return std::nullopt;
 }
 
 void DuckMovement::holdOnStep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/curve.h"
@@ -31,6 +32,8 @@ public:
     /// A press during a walk, kept until the step under way is done.
     bool changeFlagWhenYouCan = false;
     Vec2 nextFlagPosition;
+    /// Where to go once `nextFlagPosition` is reached: across a coin that lies between two cells.
+    std::optional<Vec2> thenOnTo;
 
     /// Found among the children when it wakes.
     Ref<AnimationAvatarNoXML> avatar;
@@ -90,6 +93,9 @@ private:
     void takeGamepadStep();
     /// False if the press was on the interface.
     bool takeClick();
+    Vec2 besidePerson(Vec2 person) const;
+    /// The cells on either side of a coin that lies between them, nearer first, if the press is on one.
+    std::optional<std::pair<Vec2, Vec2>> acrossCoinAt(Vec2 point) const;
     void holdOnStep();
     void walk();
     void showFlag();

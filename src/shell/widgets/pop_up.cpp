@@ -1,8 +1,11 @@
 #include "shell/widgets/pop_up.h"
 
+#include <algorithm>
+
 #include "engine/camera.h"
 #include "engine/curve.h"
 #include "engine/draw/fill.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene.h"
 #include "shell/widgets/button.h"
@@ -58,9 +61,29 @@ void PopUp::onDisable() {
 }
 
 void PopUp::lateUpdate() {
+    // Not in the frame that opened it, so that the key which did so does not close it again.
+    const bool settled = age_ > 0;
     age_ += Time::unscaledDeltaTime();
     holdTime();
     show();
+    if (settled) takeClosingKey();
+}
+
+void PopUp::takeClosingKey() {
+    // One press closes one window, even where the one behind comes later in the frame.
+    static std::int64_t frameOfLastClose = -1;
+    const bool enter = Input::keyDown(Key::enter) || Input::keyDown(Key::keypadEnter);
+    if (!((escapeCloses && Input::keyDown(Key::escape)) || (enterCloses && enter))) return;
+    if (frameOfLastClose == Time::frameCount() || !isFrontmost()) return;
+    frameOfLastClose = Time::frameCount();
+    close();
+}
+
+bool PopUp::isFrontmost() const {
+    const float depth = layerOf(*this).localPosition().z;
+    return std::ranges::none_of(scene().findAll<PopUp>(), [&](const Ref<PopUp>& other) {
+        return other.get() != this && other->isLive() && other->isOpen() && layerOf(*other).localPosition().z < depth;
+    });
 }
 
 // Asked again and again: if what had stopped the game before lets go, it falls to this one to start it again.
@@ -93,6 +116,7 @@ PopUp& makePopUp(Object& root, const PopUpStyle& style) {
     if (style.closeButton) {
         const Vec2 corner = style.panel.size / 2 - Vec2{0.2f, 0.2f};
         addRoundButton(window, "close", {corner, -1}, "ui/close", ButtonColor::red, popUp.closer());
+        popUp.escapeCloses = true;
     }
     return popUp;
 }
@@ -101,6 +125,7 @@ PopUp& makeMessagePopUp(Object& root, const Caption& title, const Caption& messa
     PopUp& popUp = makePopUp(root, {.panel = {kMessageSize, title, ribbon}});
     addLabel(popUp.window(), "message", {0, 0.45f}, message, bodyText({kMessageSize.x - 1, 2.2f}, TextSize::kButton));
     addButton(popUp.window(), "okay", {0, -1.35f}, {.text = Word::okay, .color = ButtonColor::green}, popUp.closer());
+    popUp.escapeCloses = popUp.enterCloses = true;
     return popUp;
 }
 

@@ -23,6 +23,8 @@ public:
     bool disposable = false;
     /// Called by `close`.
     Action onClose;
+    /// Escape closes it, and so does Enter where that is all that its one button would do. Only the frontmost answers.
+    bool escapeCloses = false, enterCloses = false;
 
     /// What bounces in: add the contents to it, about its centre.
     Object& window() const { return object().child("layer/window"); }
@@ -45,6 +47,8 @@ public:
 private:
     void holdTime();
     void show();
+    void takeClosingKey();
+    bool isFrontmost() const;
 
     float age_ = 0;
     bool stoppedTime_ = false;
