@@ -98,8 +98,8 @@ bool Walker::walkNear(Cell target, float near, int taps, const std::function<boo
         // cell that was tapped.
         if (!CameraLinks::get().duck->IsMoving() && (target.centre() - duckAt()).length() < near) return true;
         const std::vector<Cell> way = wayBetween(Cell::at(duckAt()), target);
-        // Standing as near as the ground allows.
-        if (way.size() == 1) return false;
+        // Standing as near as the ground allows, unless on the cell itself, short of its middle.
+        if (way.size() == 1 && Cell::at(duckAt()) != target) return false;
         Cell aim = way.back();
         for (const Cell cell : way) {
             if ((cell.centre() - duckAt()).length() <= kReach) aim = cell;
