@@ -260,7 +260,7 @@ TEST_F(DrawTest, ACullGroupHidesItsSubtreeOnlyWhileItsAreaIsOutOfView) {
     EXPECT_TRUE(shows({{{0, 0}, kBlack}}));
 }
 
-TEST_F(DrawTest, PagesLeaveWithTheLastSceneThatShowsThem) {
+TEST_F(DrawTest, PagesLeaveWithTheLastSceneThatShowsThemBeforeTheNextLoadsItsOwn) {
     const auto bytesAfter = [&](float seconds) {
         wait(seconds);
         drawCalls();
@@ -273,11 +273,12 @@ TEST_F(DrawTest, PagesLeaveWithTheLastSceneThatShowsThem) {
     add().with<Sprite>(quarters());
     ASSERT_GT(bytesAfter(0.1f), both);
 
-    load([](Scene&) {}, "Next");
-    bytesAfter(0.1f);
-    add().with<Sprite>("ui/coin");
+    // What the next scene's first picture shows stays; the rest goes before anything of its own comes.
+    load([](Scene& next) { next.add("coin").with<Sprite>("ui/coin"); }, "Next");
+    EXPECT_EQ(bytesAfter(0.1f), uiOnly);
+    add().with<Sprite>("fx/bomb");
     EXPECT_EQ(bytesAfter(0.1f), both);
-    EXPECT_EQ(bytesAfter(5), uiOnly);
+    EXPECT_EQ(bytesAfter(5), both);
 }
 
 TEST_F(DrawTest, ALabelsLettersOutlineAndTagsKeepTheirOwnColours) {

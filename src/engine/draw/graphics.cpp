@@ -50,6 +50,10 @@ void drawView(const Surface& surface) {
                     .width = surface.width,
                     .height = surface.height};
     Stage::get().paint(list, view, camera);
+    for (const DrawList::Command& command : list.commands) {
+        if (command.state.page) device().pages.keep(*command.state.page);
+    }
+    device().pages.letGoOfTheLastScene();
     Device::clear(surface, camera.backgroundColor.withAlpha(1));
     device().draw(list, view, surface);
 }

@@ -87,11 +87,27 @@ void PageCache::sweep() {
     if (std::exchange(loadCount_, Scenes::loadCount()) != Scenes::loadCount()) {
         ++scene_;
         sceneStart_ = Time::unscaledTime();
+        lastSceneLetGo_ = false;
     }
     const int oldestKept = Time::unscaledTime() - sceneStart_ < kGraceSeconds ? scene_ - 1 : scene_;
     std::erase_if(entries_, [&](const auto& item) {
         const std::shared_ptr<Page> page = item.first.lock();
         if (page && (!page->isBaked() || item.second.lastScene >= oldestKept)) return false;
+        glDeleteTextures(1, &item.second.texture);
+        return true;
+    });
+}
+
+void PageCache::keep(const Page& page) {
+    if (const auto found = entries_.find(page.weak_from_this()); found != entries_.end())
+        found->second.lastScene = scene_;
+}
+
+void PageCache::letGoOfTheLastScene() {
+    if (std::exchange(lastSceneLetGo_, true)) return;
+    std::erase_if(entries_, [&](const auto& item) {
+        const std::shared_ptr<Page> page = item.first.lock();
+        if (page && (!page->isBaked() || item.second.lastScene >= scene_)) return false;
         glDeleteTextures(1, &item.second.texture);
         return true;
     });

@@ -8,9 +8,9 @@
 
 namespace mire {
 
-/// The pages that the graphics card holds. A page is uploaded when it is first drawn. A baked one is let go once a
-/// scene has run for a little while without it, so what scenes share is never loaded twice; any other goes with its
-/// last `Image`.
+/// The pages that the graphics card holds. A page is uploaded when it is first drawn. A baked one that a scene drew is
+/// let go when the next scene's first picture does not draw it, before that picture uploads its own, so what scenes
+/// share is not loaded twice and two scenes' art is never held at once; any other goes with its last `Image`.
 class PageCache {
 public:
     PageCache();
@@ -22,6 +22,11 @@ public:
     GLuint bind(Page& page, Sampling sampling = {});
     /// Once a frame, before it is drawn.
     void sweep();
+    /// Marks a page that this frame draws as still in use, uploading nothing.
+    void keep(const Page& page);
+    /// In the first frame of a scene, once its pages have been kept: lets go of what the last scene drew and this one
+    /// does not, before anything new is uploaded, so that two scenes' art is never held at once.
+    void letGoOfTheLastScene();
     std::size_t bytes() const;
 
 private:
@@ -36,6 +41,7 @@ private:
     /// Counts the scenes that have been drawn.
     int scene_ = 0;
     int loadCount_ = -1;
+    bool lastSceneLetGo_ = false;
     double sceneStart_ = 0;
 };
 
