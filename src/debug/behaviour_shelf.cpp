@@ -242,8 +242,7 @@ void addPlacements(Shelf& shelf, Scene& scene) {
 }  // namespace
 
 void buildOverworldPieces(Scene& scene) {
-    addDebugPage(scene, "Overworld pieces",
-                 "Walk the duck: the tall prop, the wall and the camera's line answer it.");
+    addDebugPage(scene, "Overworld pieces", "Walk the duck: the tall prop, the wall and the camera's line answer it.");
     scene.add("lawn", {0, 0, 10}).with<Sprite>("ui/panel", Vec2{13, 7.4f}, Color::hex(0xa8e08a));
     auto& links = scene.camera().object().attach<CameraLinks>();
     OverworldGlobals::duckPosition = {-4, 0};

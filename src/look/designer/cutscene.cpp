@@ -222,12 +222,9 @@ void buildCutscene(Scene& scene) {
     style.plain = true;
     opening.captionCard = card;
     opening.caption = addLabel(card, "text", {}, "", style);
-    addLabel(hud(Anchor::topRight), "skip", {-2.8f, -0.5f}, Translator::GetTranslation("clickToSkip"),
-             {.size = TextSize::kSmall,
-              .color = Palette::kWhite,
-              .align = Align::right,
-              .box = {5, 0.5f},
-              .outline = 0.04f});
+    TextStyle skip = outlinedText(TextSize::kBody, {5.6f, 0.6f});
+    skip.align = Align::right;
+    addLabel(hud(Anchor::topRight), "skip", {-3.2f, -0.55f}, Translator::GetTranslation("clickToSkip"), skip);
 }
 
 }  // namespace mire
