@@ -74,6 +74,8 @@ constexpr Stretch kCourse[] = {
 // clang-format on
 
 constexpr float kStartX = -14, kFloorY = -3, kPointSpacing = 0.25f, kChunkLength = 16;
+/// Level ground behind the start, so that the widest view of the start shows no end to the world.
+constexpr float kGroundStartX = kStartX - kChunkLength;
 /// How far the ground reaches below its lowest point in each chunk.
 constexpr float kGroundDepth = 14;
 constexpr float kRunOutLength = 40;
@@ -98,6 +100,7 @@ float heightIn(const Stretch& stretch, float t) {
 /// The surface from the start to the end of the run-out, and where the finish line lies.
 std::vector<Vec2> layCourse(float& finishX) {
     std::vector<Vec2> surface;
+    for (float x = kGroundStartX; x < kStartX; x += kPointSpacing) surface.push_back({x, kFloorY});
     float x = kStartX, base = kFloorY;
     for (const Stretch& stretch : kCourse) {
         const int steps = std::max(1, static_cast<int>(std::round(stretch.length / kPointSpacing)));
@@ -175,7 +178,7 @@ void addCourse(Scene& scene, MountainHealth& game) {
         patches.push_back(&patch);
     }
     const auto patchAt = [&](float x) -> Object& {
-        const auto index = static_cast<std::size_t>(std::max(0.f, (x - kStartX) / kChunkLength));
+        const auto index = static_cast<std::size_t>(std::max(0.f, (x - kGroundStartX) / kChunkLength));
         return *patches[std::min(index, patches.size() - 1)];
     };
 
