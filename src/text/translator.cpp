@@ -1,5 +1,9 @@
 #include "text/translator.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/object.h"
 
@@ -45,6 +49,14 @@ std::vector<std::string> Translator::GetTranslation(const std::vector<Translatio
     std::vector<std::string> texts;
     for (const auto& translation : translations) texts.push_back(inCurrentLanguage(translation));
     return texts;
+}
+
+std::string decimal(float value, int digits) {
+    std::string text = fmt::format("{:.{}f}", value, digits);
+    using enum Translator::Language;
+    const Translator::Language language = Translator::language;
+    if (language == french || language == spanish || language == german) std::ranges::replace(text, '.', ',');
+    return text;
 }
 
 std::string fillPlaceholder(std::string text, std::string_view placeholder, std::string_view value) {

@@ -33,6 +33,10 @@ public:
     void awake() override;
 };
 
+/// `value` with `digits` decimals and the current language's decimal mark: "0.5" in English and Thai, "0,5" in
+/// French, Spanish and German.
+std::string decimal(float value, int digits);
+
 /// `text` with every `placeholder` ("<x>") replaced by `value`, which is not searched in its turn.
 std::string fillPlaceholder(std::string text, std::string_view placeholder, std::string_view value);
 

@@ -96,6 +96,22 @@ TEST_F(TranslatorTest, OneLabelIsTranslatedOnceAndTheOtherFollowsTheLanguage) {
     EXPECT_EQ(following->text(), "Wald");
 }
 
+TEST(Decimal, TakesTheLanguagesDecimalMark) {
+    const std::pair<Language, std::string> cases[] = {{Language::english, "0.5"},
+                                                      {Language::thai, "0.5"},
+                                                      {Language::french, "0,5"},
+                                                      {Language::spanish, "0,5"},
+                                                      {Language::german, "0,5"}};
+    for (const auto& [language, text] : cases) {
+        Translator::language = language;
+        EXPECT_EQ(decimal(0.49f, 1), text);
+    }
+    Translator::language = Language::german;
+    EXPECT_EQ(decimal(-2.25f, 2), "-2,25");
+    EXPECT_EQ(decimal(3, 0), "3");
+    Translator::language = Language::english;
+}
+
 TEST(FillPlaceholder, ReplacesEveryOneOnce) {
     EXPECT_EQ(fillPlaceholder("<x> of <x> <skill>", "<x>", "5"), "5 of 5 <skill>");
     EXPECT_EQ(fillPlaceholder("Go <name><name>!", "<name>", ""), "Go !");

@@ -12,6 +12,7 @@
 #include "shell/backdrop.h"
 #include "shell/tween/animate.h"
 #include "shell/widgets/widgets.h"
+#include "text/translator.h"
 #include "training/trainer.h"
 #include "training/training_frame.h"
 
@@ -95,8 +96,8 @@ private:
     std::map<int, int> held_;
 };
 
-Template floatingLabel(const char* text, Color colour) {
-    return {"time+", [text, colour](Object& label) { label.with<Label>(text, outlinedText(0.65f, {}, colour)); }};
+Template floatingLabel(std::string text, Color colour) {
+    return {"time+", [text = std::move(text), colour](Object& label) { label.with<Label>(text, outlinedText(0.65f, {}, colour)); }};
 }
 
 /// The signs are the trainer's: its clip raises them and holds them up for the answer.
@@ -123,7 +124,7 @@ void addStopwatch(Scene& scene, farmspeed& game) {
     Object& plate = stopwatch.add("plate", {0, -1.1f, -0.2f}).with<Sprite>("games/farm_speed/timePlate");
     game.stopwatchText = addLabel(plate, "Text", {0, 0.02f}, "30", {.size = 0.5f, .color = Palette::kCream});
     game.labelPlace = stopwatch.add("time+", {1.95f, -1.3f, -0.5f});
-    game.bonusLabel = floatingLabel("+0.5", Color::hex(0x8fe36b));
+    game.bonusLabel = floatingLabel("+" + decimal(0.5f, 1), Color::hex(0x8fe36b));
     game.penaltyLabel = floatingLabel("-1", Color::hex(0xff6b5e));
 }
 

@@ -18,6 +18,7 @@
 #include "shell/input/gamepad_control.h"
 #include "shell/input/touch_control.h"
 #include "shell/sfx.h"
+#include "text/translator.h"
 #include "training/training_frame.h"
 
 namespace mire {
@@ -131,7 +132,7 @@ void SwampSpeed::bomb::update() {
     if (isCoin()) return;
     countdown -= Time::deltaTime();
     if (const Ref<Object> text = object().findDescendant("CountdownText")) {
-        if (const Ref<Label> label = text->find<Label>()) label->setText(fmt::format("{:.1f}", countdown));
+        if (const Ref<Label> label = text->find<Label>()) label->setText(decimal(countdown, 1));
     }
     if (std::nearbyint(countdown) <= 0) goOff();
 }
