@@ -59,6 +59,11 @@ std::string decimal(float value, int digits) {
     return text;
 }
 
+std::string captioned(std::string_view caption, std::string_view value) {
+    const bool spaced = Translator::language == Translator::Language::french;
+    return fmt::format("{}{}: {}", caption, spaced ? "\u00a0" : "", value);
+}
+
 std::string fillPlaceholder(std::string text, std::string_view placeholder, std::string_view value) {
     if (placeholder.empty()) return text;
     for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {

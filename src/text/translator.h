@@ -37,6 +37,9 @@ public:
 /// French, Spanish and German.
 std::string decimal(float value, int digits);
 
+/// "caption: value", with the space that French sets before the colon.
+std::string captioned(std::string_view caption, std::string_view value);
+
 /// `text` with every `placeholder` ("<x>") replaced by `value`, which is not searched in its turn.
 std::string fillPlaceholder(std::string text, std::string_view placeholder, std::string_view value);
 

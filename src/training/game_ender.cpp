@@ -29,7 +29,8 @@ std::string collectedCoinsText() {
 }  // namespace
 
 std::string bestScoreText(const std::string& sceneName) {
-    return fmt::format("{}: {}", Translator::GetTranslation(Word::yourBest), Highscores::GetHighScore(sceneName));
+    return captioned(Translator::GetTranslation(Word::yourBest),
+                     fmt::format("{}", Highscores::GetHighScore(sceneName)));
 }
 
 GameEnder& GameEnder::inScene() {

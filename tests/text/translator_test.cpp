@@ -96,7 +96,7 @@ TEST_F(TranslatorTest, OneLabelIsTranslatedOnceAndTheOtherFollowsTheLanguage) {
     EXPECT_EQ(following->text(), "Wald");
 }
 
-TEST(Decimal, TakesTheLanguagesDecimalMark) {
+TEST(Numbers, TakeTheLanguagesDecimalMarkAndColon) {
     const std::pair<Language, std::string> cases[] = {{Language::english, "0.5"},
                                                       {Language::thai, "0.5"},
                                                       {Language::french, "0,5"},
@@ -109,6 +109,10 @@ TEST(Decimal, TakesTheLanguagesDecimalMark) {
     Translator::language = Language::german;
     EXPECT_EQ(decimal(-2.25f, 2), "-2,25");
     EXPECT_EQ(decimal(3, 0), "3");
+
+    EXPECT_EQ(captioned("Dein Level", "12"), "Dein Level: 12");
+    Translator::language = Language::french;
+    EXPECT_EQ(captioned("Ton niveau", "12"), "Ton niveau\u00a0: 12");
     Translator::language = Language::english;
 }
 

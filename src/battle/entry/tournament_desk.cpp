@@ -56,8 +56,8 @@ void TournamentMinimumLevel::update() {
         minumumLevel = kMinimumLevels[worldNumber() - 1];
         cost = fee();
     }
-    text->setText(fmt::format("{}: {}\n{}: {}", Translator::GetTranslation(Word::minimumLevel), minumumLevel,
-                              Translator::GetTranslation(Word::yourLevel), Levels::GetTotalLevel()));
+    text->setText(captioned(Translator::GetTranslation(Word::minimumLevel), std::to_string(minumumLevel)) + "\n" +
+                  captioned(Translator::GetTranslation(Word::yourLevel), std::to_string(Levels::GetTotalLevel())));
     clickToEnterTournament->minimumLevel = minumumLevel;
     clickToEnterTournament->cost = cost;
 }

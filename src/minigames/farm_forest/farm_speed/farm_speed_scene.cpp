@@ -97,7 +97,9 @@ private:
 };
 
 Template floatingLabel(std::string text, Color colour) {
-    return {"time+", [text = std::move(text), colour](Object& label) { label.with<Label>(text, outlinedText(0.65f, {}, colour)); }};
+    return {"time+", [text = std::move(text), colour](Object& label) {
+                label.with<Label>(text, outlinedText(0.65f, {}, colour));
+            }};
 }
 
 /// The signs are the trainer's: its clip raises them and holds them up for the answer.
