@@ -81,12 +81,17 @@ TEST_F(BehavioursTest, PanelsSlideToTheirSidesEvenWhilePaused) {
 TEST_F(BehavioursTest, LayoutFollowsTheShapeOfTheView) {
     Object& any = scene().add("any").with<AlignGUI>(AlignOptions{}.withX(6, 4));
     Object& wide = scene().add("wide").with<AlignGUIWide>(AlignOptions{}.withX(6, 4));
+    Object& grown = scene().add("grown").with<AlignGUI>(AlignOptions{}.withScale(1, 0.5f));
+    Object& held = scene().add("held").with<AlignGUI>(AlignOptions{}.withScale(1, 0.5f).holdingScaleWhenWider());
     Object& text = scene().add("text").with<Label>("text").with<ScaleTextboxToSide>(2, -1);
-    for (const auto& [width, x, wideX] : {std::tuple{1200, 4, 0}, {1600, 6, 6}, {2000, 8, 8}}) {
+    for (const auto& [width, x, wideX, scale, heldScale] :
+         {std::tuple{1200, 4, 0, 0.5f, 0.5f}, {1600, 6, 6, 1.f, 1.f}, {2000, 8, 8, 1.5f, 1.f}}) {
         Screen::fitWindow(width, 900);
         step();
         EXPECT_NEAR(any.position().x, x, 0.01f);
         EXPECT_NEAR(wide.position().x, wideX, 0.01f);
+        EXPECT_NEAR(grown.localScale().y, scale, 0.01f);
+        EXPECT_NEAR(held.localScale().y, heldScale, 0.01f);
         EXPECT_NEAR(text.get<Label>().style().box.x, width / 90.f - 3, 0.01f);
         EXPECT_NEAR(text.position().x, 0.5f, 0.01f);
     }

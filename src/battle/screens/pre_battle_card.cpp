@@ -135,12 +135,13 @@ NewEnemyApproaching& addPreBattleCard(Object& parent) {
     }
     const float shift = hasGear ? 0 : 0.9f, narrowScale = hasGear ? 0.8f : 1;
     addFighter(
-        left.add("place").with<AlignGUI>(AlignOptions{}.withX(-2.9f - shift, -1.95f - shift).withScale(1, narrowScale)),
+        left.add("place").with<AlignGUI>(
+            AlignOptions{}.withX(-2.9f - shift, -1.95f - shift).withScale(1, narrowScale).holdingScaleWhenWider()),
         hasGear ? 1.05f : 1.45f, /*isPlayer=*/true);
-    addFighter(
-        right.add("place").with<AlignGUI>(AlignOptions{}.withX(3.1f + shift, 2.15f + shift).withScale(1, narrowScale)),
-        1.45f,
-        /*isPlayer=*/false);
+    addFighter(right.add("place").with<AlignGUI>(
+                   AlignOptions{}.withX(3.1f + shift, 2.15f + shift).withScale(1, narrowScale).holdingScaleWhenWider()),
+               1.45f,
+               /*isPlayer=*/false);
     middle.add("versus", {0.3f, 2.45f, -1.5f})
         .scaled(0.85f)
         .add("sign")

@@ -38,9 +38,17 @@ AlignOptions& AlignOptions::withScale(float at16By9, float at4By3) {
     return *this;
 }
 
+AlignOptions& AlignOptions::holdingScaleWhenWider() {
+    holdScaleWhenWider = true;
+    return *this;
+}
+
 void AlignGUI::update() {
     if (affectXPosition) SetLocalPosX(object(), forScreen(xPositionAtPortrait, xPositionAtLandscape));
-    if (affectScale) SetScaleXY(object(), forScreen(scaleAtPortrait, scaleAtLandscape));
+    if (affectScale) {
+        const bool held = holdScaleWhenWider && Screen::aspect() > kLandscape;
+        SetScaleXY(object(), held ? scaleAtLandscape : forScreen(scaleAtPortrait, scaleAtLandscape));
+    }
     if (affectYPosition) SetLocalPosY(object(), forScreen(yPositionAtPortrait, yPositionAtLandscape));
 }
 

@@ -13,12 +13,15 @@ struct AlignOptions {
     float scaleAtLandscape = 1, scaleAtPortrait = 1;
     bool affectYPosition = false;
     float yPositionAtLandscape = 0, yPositionAtPortrait = 0;
+    /// Views wider than 16:9 keep the 16:9 scale, where growing would crowd what lies around.
+    bool holdScaleWhenWider = false;
 
     /// The same, given by the values at 16:9 and at 4:3, the narrowest view.
     ///
     ///     panel.with<AlignGUI>(AlignOptions{}.withX(6, 4.2f).withScale(1, 0.85f));
     AlignOptions& withX(float at16By9, float at4By3);
     AlignOptions& withScale(float at16By9, float at4By3);
+    AlignOptions& holdingScaleWhenWider();
 };
 
 class AlignGUI : public Behaviour, public AlignOptions {
