@@ -73,7 +73,7 @@ private:
         for (const Ref<Object>& shown : {back, done, trophy}) shown->setActive(true);
         host->perform("cheer_front", kCheerSeconds);
         player->perform("cheer_side", kCheerSeconds);
-        for (const float x : {-4.5f, 0.f, 4.5f}) instantiate(Effects::confetti(), {x, -1, -4}).scaled(1.4f);
+        for (const float x : {-4.5f, 0.f, 4.5f}) instantiate(Effects::confetti(), {x, -1, -2.5f}).scaled(1.4f);
     }
 
     float steps_ = 0;
