@@ -21,6 +21,10 @@ const std::string& inCurrentLanguage(const TranslationList::Translation& transla
     }
 }
 
+using enum Translator::Language;
+constexpr std::pair<Translator::Language, std::string_view> kCodes[] = {
+    {english, "en"}, {thai, "th"}, {french, "fr"}, {spanish, "es"}, {german, "de"}};
+
 }  // namespace
 
 void Translator::awake() {
@@ -51,9 +55,18 @@ std::vector<std::string> Translator::GetTranslation(const std::vector<Translatio
     return texts;
 }
 
+std::string_view codeOf(Translator::Language language) {
+    return std::ranges::find(kCodes, language, &std::pair<Translator::Language, std::string_view>::first)->second;
+}
+
+std::optional<Translator::Language> languageOfCode(std::string_view code) {
+    const auto* found = std::ranges::find(kCodes, code, &std::pair<Translator::Language, std::string_view>::second);
+    if (found == std::end(kCodes)) return {};
+    return found->first;
+}
+
 std::string decimal(float value, int digits) {
     std::string text = fmt::format("{:.{}f}", value, digits);
-    using enum Translator::Language;
     const Translator::Language language = Translator::language;
     if (language == french || language == spanish || language == german) std::ranges::replace(text, '.', ',');
     return text;

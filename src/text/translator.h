@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ public:
 
     void awake() override;
 };
+
+/// The two-letter code of a language ("en", "th", "fr", "es", "de"), and the language of a code.
+std::string_view codeOf(Translator::Language language);
+std::optional<Translator::Language> languageOfCode(std::string_view code);
 
 /// `value` with `digits` decimals and the current language's decimal mark: "0.5" in English and Thai, "0,5" in
 /// French, Spanish and German.

@@ -9,13 +9,13 @@
 #include "playtest/commands.h"
 #include "playtest/playtest.h"
 #include "playtest/temp_dir.h"
+#include "text/translator.h"
 
 namespace mire {
 namespace {
 
 constexpr const char* kUsage =
     "usage: playtest [--data-dir DIR] [--size WxH] [--seed N] [--language en|th|fr|es|de] [--window] [SCRIPT]";
-constexpr std::string_view kLanguages[] = {"en", "th", "fr", "es", "de"};
 constexpr int kMaxSide = 8192;
 
 struct Arguments {
@@ -61,7 +61,7 @@ Arguments readArguments(std::span<char*> words) {
             options.seed = wholeNumber<std::uint64_t>(value());
         } else if (word == "--language") {
             options.language = value();
-            require(std::ranges::count(kLanguages, options.language) == 1);
+            require(languageOfCode(options.language).has_value());
         } else if (word == "--window") {
             options.visible = true;
         } else {

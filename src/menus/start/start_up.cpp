@@ -16,16 +16,6 @@ constexpr float kHoverScale = 1.1f, kEasingPerFrame = 0.25f, kNotReadyAlpha = 0.
 
 }  // namespace
 
-std::optional<Translator::Language> languageOfCode(std::string_view code) {
-    using enum Translator::Language;
-    if (code == "en") return english;
-    if (code == "th") return thai;
-    if (code == "fr") return french;
-    if (code == "de") return german;
-    if (code == "es") return spanish;
-    return {};
-}
-
 // The progress comes last, so that the inventory holds the objects of the database in use.
 void StartCode::start() {
     Time::timeScale = 1;

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "shell/scene_buttons.h"
 #include "text/translator.h"
 
 namespace mire {
 
 class Sprite;
-
-/// The text language of an ISO 639-1 code such as "de", if the game has it.
-std::optional<Translator::Language> languageOfCode(std::string_view code);
 
 /// Resets the clock, takes the system's language, builds the item database and loads the progress. It must start before
 /// `firstTransition`, which it sends to "LanguageSelect" if the game does not speak that language.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/overworld_globals.h"
 #include "engine/camera.h"
 #include "engine/data.h"
@@ -9,6 +11,7 @@
 #include "shell/tween/animate.h"
 #include "shell/widgets/skill_bar.h"
 #include "shell/widgets/widgets.h"
+#include "text/translator.h"
 #include "training/dojo/grand_dojo.h"
 #include "training/dojo/hall.h"
 #include "training/dojo/training_button.h"
@@ -39,7 +42,8 @@ public:
 
 /// The picture of a game in play that the build takes, or none.
 Image pictureOf(const TrainingGame& game) {
-    const std::string file = "screens/" + game.sceneName() + ".png";
+    // Taken in each language, since the game's own labels are in the picture.
+    const std::string file = fmt::format("screens/{}/{}.png", codeOf(Translator::language), game.sceneName());
     return Assets::exists(file) ? Image(Texture::load(file, 640 / kPictureSize.x)) : Image();
 }
 
