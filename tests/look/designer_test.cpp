@@ -94,6 +94,15 @@ TEST_F(DesignerTest, DoneWithoutANameDrawsOneAndStays) {
     EXPECT_FALSE(Transition::currentlyTransitioning);
 }
 
+TEST_F(DesignerTest, EnterIsDoneOnTheNamePanelOnly) {
+    openAtPanel(2);
+    run("key press Return");
+    EXPECT_EQ(panel(), 2);
+    run("click next\ntype Pip\nkey press Return");
+    EXPECT_TRUE(until("Cutscene"));
+    EXPECT_EQ(PlayerInfo::name, "Pip");
+}
+
 TEST_F(DesignerTest, TheSalonStartsFromThePresentDuckAndReturnsToTheOverworld) {
     OverworldGlobals::inSalon = true;
     PlayerInfo::name = "Pip";

@@ -12,6 +12,7 @@
 #include "menus/prizes/prize_dialogues.h"
 #include "shell/input/gamepad_detector.h"
 #include "shell/overworld_link.h"
+#include "shell/widgets/pop_up.h"
 #include "shell/widgets/widgets.h"
 #include "support/game_test.h"
 
@@ -83,6 +84,17 @@ TEST_F(ItemsTest, TheScreenHoldsTheGameAndGivesBackTheTimeScaleThatItFound) {
     openScreen();
     loadField();
     EXPECT_FALSE(Inventory::isShowing || Time::paused()) << "after a change of scene";
+}
+
+TEST_F(ItemsTest, EscapeClosesAMessageInFrontFirstAndThenTheScreen) {
+    openScreen();
+    PopUp& message = addMessagePopUp("message", Word::okay, Word::okay);
+    message.open();
+    run("wait 0.2\nkey press Escape");
+    EXPECT_FALSE(message.isOpen());
+    EXPECT_TRUE(Inventory::isShowing);
+    run("key press Escape");
+    EXPECT_FALSE(Inventory::isShowing || Time::paused());
 }
 
 TEST_F(ItemsTest, ASlotEquipsAndOnlyTheCardUnequips) {

@@ -3,9 +3,11 @@
 #include "core/overworld_globals.h"
 #include "core/player_info.h"
 #include "engine/draw/label.h"
+#include "engine/input/input.h"
 #include "look/designer/choosers.h"
 #include "look/designer/text_input.h"
 #include "shell/transition.h"
+#include "shell/widgets/pop_up.h"
 #include "text/translator.h"
 
 namespace mire {
@@ -32,6 +34,9 @@ void DuckCreationPanelControl::finish() {
 }
 
 void DuckCreationPanelControl::update() {
+    // Enter on the last panel does what its button does, as a player who has just typed a name would expect.
+    const bool enter = Input::keyDown(Key::enter) || Input::keyDown(Key::keypadEnter);
+    if (enter && onLastPanel() && !PopUp::anyOpen()) Next();
     backButton->setActive(currentPanel != 0);
     nextButtonText->setText(Translator::GetTranslation(onLastPanel() ? Word::done : Word::next));
     for (int panel = 0; panel < std::ssize(panels); ++panel) panels[panel]->setActive(panel == currentPanel);

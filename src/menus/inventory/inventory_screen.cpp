@@ -11,6 +11,7 @@
 #include "shell/input/gamepad_button_selector.h"
 #include "shell/overworld_link.h"
 #include "shell/sfx.h"
+#include "shell/widgets/pop_up.h"
 #include "shell/widgets/skill_bar.h"
 #include "shell/widgets/widgets.h"
 
@@ -140,7 +141,8 @@ void addEmptyNote(Object& window) {
 }
 
 void buildScreen(Object& root, Ref<InventoryOpener> opener) {
-    Object& window = makePopUp(root, {.panel = {.size = {}}}).window();
+    PopUp& screen = makePopUp(root, {.panel = {.size = {}}});
+    Object& window = screen.window();
     addPanel(window, "panel", {0, kPanelY}, {kPanelSize, Word::inventory, Palette::kBlue});
     auto& selector = window.add("selector", {kWellCentre.x, kPanelSize.y / 2, kSelectorZ})
                          .with<Sprite>("ui/highlight", Vec2{1, 1})
@@ -157,6 +159,9 @@ void buildScreen(Object& root, Ref<InventoryOpener> opener) {
     Object& close = addRoundButton(window, "close", {corner, kButtonZ}, "ui/close", ButtonColor::red);
     close.with<ClickToCloseInventort>(root, opener).get<Button>().clicks = false;
     selector.addOption(close, {1.4f, 1.4f});
+    // Escape closes it as it does any window with a close button, once no message stands in front.
+    screen.escapeCloses = true;
+    screen.onClose = [closer = close.find<ClickToCloseInventort>()] { closer->onMouseUpAsButton(); };
 }
 
 }  // namespace
