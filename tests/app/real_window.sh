@@ -72,7 +72,9 @@ eventually "a click reaches its button" click_saves
 stop TERM
 
 # A new player makes a duck. Nothing tells when a scene is uncovered, so the whole way is tried until it gets through:
-# it begins by going back to the first panel, and a try that starts too early never gets as far as "Done".
+# it begins by going back to the first panel, and a try that starts too early never gets as far as "Done". One that
+# typed the name while the cover was still opening, when "Done" is not yet taken, leaves it in the field: each try
+# empties the field before it types.
 start_or_back() { click 640 637; }
 next() { click 970 652; }
 has_duck() { grep -rqs Puddle "$MIRELUND_DATA_DIR"; }
@@ -83,6 +85,7 @@ design_duck() {
     click 886 158; next # the third hairstyle
     click 650 272; next # the fifth eyes
     click 827 374
+    xdotool key --repeat 16 BackSpace
     xdotool type 'Pud~dle'
     next
     return 1

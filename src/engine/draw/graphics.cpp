@@ -1,6 +1,7 @@
 #include "engine/draw/graphics.h"
 
 #include "engine/camera.h"
+#include "engine/draw/detail/art_pace.h"
 #include "engine/draw/detail/device.h"
 #include "engine/draw/detail/stage.h"
 #include "engine/scene.h"
@@ -31,8 +32,9 @@ void drawRenderTexture(const RenderTexture& target) {
     device().draw(list, view, surface);
 }
 
-/// All that comes before the view itself.
-void beginFrame() {
+/// All that comes before the view itself. A `whole` picture loads all its art at once.
+void beginFrame(bool whole) {
+    ArtPace::beginFrame(whole);
     device().drawCalls = 0;
     device().pages.sweep();
     for (const RenderTexture* target : Stage::get().renderTextures()) drawRenderTexture(*target);
@@ -61,7 +63,7 @@ void drawView(const Surface& surface) {
 }  // namespace
 
 int Graphics::drawFrame(int windowWidth, int windowHeight) {
-    beginFrame();
+    beginFrame(/*whole=*/false);
     const Surface window{.width = windowWidth, .height = windowHeight};
     const Surface view{.x = (windowWidth - Screen::width()) / 2,
                        .y = (windowHeight - Screen::height()) / 2,
@@ -69,6 +71,7 @@ int Graphics::drawFrame(int windowWidth, int windowHeight) {
                        .height = Screen::height()};
     if (view.width != window.width || view.height != window.height) Device::clear(window, kBarColor);
     drawView(view);
+    ArtPace::endFrame();
     return device().drawCalls;
 }
 
@@ -76,9 +79,10 @@ Picture Graphics::capture() { return capture(Screen::width(), Screen::height());
 
 Picture Graphics::capture(int width, int height) {
     if (width < 1 || height < 1) throw std::invalid_argument("a picture needs a width and a height");
-    beginFrame();
+    beginFrame(/*whole=*/true);
     const auto page = std::make_shared<Page>(width, height);
     drawView(device().surfaceOf(*page));
+    ArtPace::endFrame();
 
     std::vector<PackedColor> pixels(static_cast<std::size_t>(width) * height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -91,6 +95,10 @@ Picture Graphics::capture(int width, int height) {
 }
 
 void Graphics::finish() { glFinish(); }
+
+bool Graphics::loadingArt() { return ArtPace::owing(); }
+
+std::int64_t Graphics::pagesUploaded() { return currentDevice ? currentDevice->pages.uploads() : 0; }
 
 std::size_t Graphics::textureBytes() { return currentDevice ? currentDevice->pages.bytes() : 0; }
 

@@ -32,8 +32,14 @@ int drawFrame(int windowWidth, int windowHeight);
 Picture capture();
 Picture capture(int width, int height);
 
+/// True while frames are being drawn and the loaded scene has yet to be drawn whole: a frame loads only a share of the
+/// art that is new to it, front first, and leaves out what has yet to come. Pictures read back lack nothing.
+bool loadingArt();
+
 /// Waits until all that was asked for has been drawn, for timing.
 void finish();
+/// Atlas pages given to the graphics card so far. In software each costs a few milliseconds.
+std::int64_t pagesUploaded();
 /// Bytes of texels that the graphics card holds for us.
 std::size_t textureBytes();
 

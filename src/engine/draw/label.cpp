@@ -67,6 +67,7 @@ void Label::draw(Painter& painter) {
     if (layout().glyphs.empty() || visibleCharacters <= 0 || !(density >= 1)) return;
 
     picture_->refresh({layout_, std::min(visibleCharacters, characterCount()), density, painter.pixelsPerUnit()});
+    if (!picture_->made()) return;
     const bool upright = toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
     picture_->draw(painter, color.withAlpha(1), style_.outlineColor, upright);
 }

@@ -3,6 +3,7 @@
 #include "core/data_management.h"
 #include "core/overworld_globals.h"
 #include "engine/camera.h"
+#include "engine/draw/graphics.h"
 #include "engine/draw/sprite_mask.h"
 #include "engine/physics/physics.h"
 #include "shell/extension_methods.h"
@@ -18,6 +19,9 @@ using Transition::Type;
 /// A longer frame is a stall, and would make the cover jump.
 constexpr float kLongestFrameSeconds = 0.5f;
 constexpr float kLoadedProgress = 0.9f;
+/// The new scene's art comes over its first frames behind the cover; a frame that always lacks some is not waited for
+/// beyond this.
+constexpr float kLongestArtSeconds = 3;
 constexpr float kWipeWidth = kWholeView.x, kWipeClosedX = 999;
 
 int maskFor(Type type, int preset) {
@@ -159,14 +163,18 @@ Vec2 TransitionObject::zoomCentre() const {
     return object().toLocal(target).xy();
 }
 
+// The tip holds the game still; the new scene's art only keeps the cover shut, as the scene would run behind it anyway.
 void TransitionObject::hold() {
-    if (Time::unscaledTime() >= startLoadTime_ + minimumLoadTime) {
-        loadingText->setActive(false);
+    const double held = Time::unscaledTime() - startLoadTime_;
+    const bool artIn = !Graphics::loadingArt() || held >= kLongestArtSeconds;
+    if (held >= minimumLoadTime) {
         tutorialText->setActive(false);
         if (frozeTime) Time::timeScale = 1;
-        return;
-    }
-    if (!Time::paused()) {
+        if (artIn) {
+            loadingText->setActive(false);
+            return;
+        }
+    } else if (!Time::paused()) {
         Time::timeScale = 0;
         frozeTime = true;
     }

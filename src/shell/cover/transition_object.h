@@ -13,7 +13,8 @@ namespace mire {
 
 struct SceneLoad;
 
-/// Runs one transition, in real time: cover, save, load, hold for the tip, uncover. It outlives the scene change.
+/// Runs one transition, in real time: cover, save, load, hold for the tip and the new scene's art, uncover. It outlives
+/// the scene change.
 class TransitionObject : public Behaviour {
 public:
     /// One shape of the hole.

@@ -1,5 +1,8 @@
 #include "engine/draw/detail/device.h"
 
+#include <algorithm>
+#include <bitset>
+#include <ranges>
 #include <stdexcept>
 
 namespace mire {
@@ -81,6 +84,7 @@ Device::Device() {
     glGenBuffers(1, &indexBuffer_);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    warmUpBlur();
 }
 
 Device::~Device() {
@@ -100,23 +104,26 @@ void Device::clear(const Surface& surface, Color color) {
 
 void Device::draw(const DrawList& list, const View& view, const Surface& surface) {
     using Kind = DrawList::Command::Kind;
-    // An upload would split the frame's work in two if it came in the middle.
-    for (const DrawList::Command& command : list.commands) {
-        if (command.state.page) pages.bind(*command.state.page);
-    }
+    load(list);
     bind(surface);
     glBindVertexArray(listArray_);
     stream(GL_ARRAY_BUFFER, pointBuffer_, list.points);
     stream(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, list.indices);
 
     const Projection projection = project(view, surface.topDown);
+    // By stencil value: a mask whose art has yet to come leaves out what it cuts, or what it hides would show.
+    std::bitset<UINT8_MAX + 1> masksToCome;
     for (auto command = list.commands.begin(); command != list.commands.end(); ++command) {
+        const DrawState& state = command->state;
+        const bool comes = !state.page || pages.holds(*state.page);
+        if (state.stencil == Stencil::write && !comes) masksToCome.set(state.stencilValue);
         if (command->kind == Kind::clearStencil) {
             // Depth is not used, but a buffer that holds both is cleared faster whole.
             glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            masksToCome.reset();
         } else if (command->kind == Kind::blurView) {
             blur(surface, command->blurPixels);
-        } else {
+        } else if (comes && (state.stencil == Stencil::none || !masksToCome.test(state.stencilValue))) {
             const std::size_t end = command + 1 == list.commands.end() ? list.indices.size() : command[1].firstIndex;
             apply(command->state, projection);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - command->firstIndex), GL_UNSIGNED_INT,
@@ -124,6 +131,23 @@ void Device::draw(const DrawList& list, const View& view, const Surface& surface
             ++drawCalls;
         }
     }
+}
+
+// An upload would split the frame's work in two if it came in the middle. One new page costs a few milliseconds, as it
+// always has; more are read meanwhile and come one a frame, front first, since what is in front hides what is behind.
+void Device::load(const DrawList& list) {
+    std::vector<Page*> lacking;
+    for (const DrawList::Command& command : std::views::reverse(list.commands)) {
+        Page* page = command.state.page;
+        if (!page) continue;
+        if (!pages.lacks(*page)) {
+            pages.bind(*page);
+        } else if (std::ranges::find(lacking, page) == lacking.end()) {
+            lacking.push_back(page);
+        }
+    }
+    const bool atOnce = lacking.size() <= 1;
+    for (Page* page : lacking) atOnce ? void(pages.bind(*page)) : void(pages.ready(*page));
 }
 
 void Device::copy(Page& source, Page& target) {
@@ -143,6 +167,17 @@ void Device::apply(const DrawState& state, const Projection& projection) {
     const GLenum test = writesMask ? GL_ALWAYS : state.stencil == Stencil::inside ? GL_EQUAL : GL_NOTEQUAL;
     glStencilFunc(test, state.stencilValue, UINT8_MAX);
     glStencilOp(GL_KEEP, GL_KEEP, writesMask ? GL_REPLACE : GL_KEEP);
+}
+
+// A software driver builds the code of a shrinking copy from the screen when it is first asked for one, which takes a
+// tenth of a second. Made here, while the first frame is drawn anyway, it would not stall the first scene that blurs.
+void Device::warmUpBlur() {
+    constexpr int kSide = 4;
+    const auto tiny = std::make_shared<Page>(kSide, kSide);
+    scratch_.attach(pages, *tiny);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, 2 * kSide, 2 * kSide, 0, 0, kSide, kSide, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 // Shrink, blur across, blur down, stretch back. Shrinking blurs by itself, so a smaller radius is faded in instead.

@@ -49,6 +49,9 @@ public:
 
 private:
     void apply(const DrawState& state, const Projection& projection);
+    void warmUpBlur();
+    /// Uploads what the list draws with, as far as this frame may (see `ArtPace`).
+    void load(const DrawList& list);
     void blur(const Surface& surface, float radiusPixels);
     /// Covers the bound surface with the state's page.
     void cover(const DrawState& state, float opacity = 1);

@@ -1,7 +1,10 @@
 #include "engine/draw/detail/page_cache.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
+#include "engine/draw/detail/art_pace.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -13,40 +16,61 @@ namespace {
 constexpr int kMipLevels = 2;
 constexpr double kGraceSeconds = 2;
 
-/// Averages each square of four texels, in place. A software driver's own way costs a shader and a second copy.
-void halve(std::vector<std::uint8_t>& texels, int& width, int& height) {
-    const std::size_t rowBytes = std::size_t{kBytesPerTexel} * width;
-    const std::size_t right = width > 1 ? kBytesPerTexel : 0, below = height > 1 ? rowBytes : 0;
-    width = std::max(1, width / 2);
-    height = std::max(1, height / 2);
-    std::uint8_t* out = texels.data();
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* in = texels.data() + 2 * y * rowBytes;
-        for (int x = 0; x < width; ++x, in += kBytesPerTexel) {
+/// Pages read on other threads at once: more would only take turns with the frame's own work.
+constexpr std::ptrdiff_t kReadersAtOnce = 2;
+/// A page that was read but has not been asked for again in so many frames is forgotten.
+constexpr std::int64_t kUnaskedFrames = 60;
+
+/// Averages each square of four texels. A software driver's own way costs a shader and a second copy.
+PageLevels::Level halved(const PageLevels::Level& larger) {
+    const std::size_t rowBytes = std::size_t{kBytesPerTexel} * larger.width;
+    const std::size_t right = larger.width > 1 ? kBytesPerTexel : 0, below = larger.height > 1 ? rowBytes : 0;
+    PageLevels::Level level{std::max(1, larger.width / 2), std::max(1, larger.height / 2), {}};
+    level.texels.resize(std::size_t{kBytesPerTexel} * level.width * level.height);
+    std::uint8_t* out = level.texels.data();
+    for (int y = 0; y < level.height; ++y) {
+        const std::uint8_t* in = larger.texels.data() + 2 * y * rowBytes;
+        for (int x = 0; x < level.width; ++x, in += kBytesPerTexel) {
             for (int channel = 0; channel < kBytesPerTexel; ++channel, ++in) {
                 *out++ = (in[0] + in[right] + in[below] + in[below + right] + 2) / 4;
             }
         }
     }
+    return level;
 }
 
-/// Fills the bound texture. A page that cannot be read is left transparent.
-void upload(const Page& page) {
-    int width = page.width, height = page.height;
-    std::vector<std::uint8_t> loaded;
+/// Reads a baked page and makes its smaller levels. It touches nothing but the page, so any thread may run it. A page
+/// that cannot be read is transparent.
+PageLevels read(const Page& page) {
+    PageLevels levels;
+    PageLevels::Level& whole = levels.levels.emplace_back(page.width, page.height);
     try {
-        if (page.texels.empty()) loaded = page.read();
+        whole.texels = page.read();
     } catch (const std::exception& failure) {
-        Log::error("Art cannot be loaded: {}", failure.what());
-        loaded.resize(std::size_t{kBytesPerTexel} * width * height);
+        levels.failure = failure.what();
+        whole.texels.assign(std::size_t{kBytesPerTexel} * page.width * page.height, 0);
     }
-    const int lastLevel = page.isBaked() ? kMipLevels : 0;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
-    for (int level = 0; level <= lastLevel; ++level) {
-        if (level > 0) halve(loaded, width, height);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     page.texels.empty() ? loaded.data() : page.texels.data());
+    for (int level = 1; level <= kMipLevels; ++level) levels.levels.push_back(halved(levels.levels.back()));
+    return levels;
+}
+
+/// Fills the bound texture.
+void upload(const PageLevels& levels) {
+    if (!levels.failure.empty()) Log::error("Art cannot be loaded: {}", levels.failure);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.levels.size()) - 1);
+    for (std::size_t level = 0; level < levels.levels.size(); ++level) {
+        const PageLevels::Level& texels = levels.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, texels.width, texels.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texels.texels.data());
     }
+}
+
+/// A page of our own: one level, of what it holds or else transparent.
+void uploadOwn(const Page& page) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    const std::vector<std::uint8_t> blank = page.texels.empty() ? page.read() : std::vector<std::uint8_t>();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 page.texels.empty() ? blank.data() : page.texels.data());
 }
 
 GLuint makeSampler(Sampling sampling) {
@@ -68,6 +92,8 @@ PageCache::PageCache() {
 }
 
 PageCache::~PageCache() {
+    // Each waits for its thread.
+    reading_.clear();
     for (const auto& pair : samplers_) glDeleteSamplers(std::size(pair), pair);
     for (const auto& [page, entry] : entries_) glDeleteTextures(1, &entry.texture);
 }
@@ -77,13 +103,59 @@ GLuint PageCache::bind(Page& page, Sampling sampling) {
     Entry& entry = place->second;
     if (isNew) glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    if (std::exchange(page.changed, false) || isNew) upload(page);
+    if (std::exchange(page.changed, false) || isNew) {
+        if (page.isBaked()) {
+            upload(takeRead(page));
+            ++uploads_;
+        } else {
+            uploadOwn(page);
+        }
+    }
     glBindSampler(0, samplers_[sampling.repeat][sampling.mipmapped]);
     entry.lastScene = scene_;
     return entry.texture;
 }
 
+bool PageCache::ready(Page& page) {
+    if (!lacks(page) || ArtPace::wholeFrame()) {
+        bind(page);
+        return true;
+    }
+    const auto reading = reading_.find(page.weak_from_this());
+    if (reading != reading_.end()) {
+        reading->second.asked = Time::frameCount();
+        if (isRead(reading->second) && ArtPace::mayLoadPage()) {
+            bind(page);
+            return true;
+        }
+    } else if (std::ranges::count_if(reading_, [](const auto& item) { return !isRead(item.second); }) <
+               kReadersAtOnce) {
+        std::shared_ptr<const Page> held = page.shared_from_this();
+        reading_.emplace(page.weak_from_this(),
+                         Reading{std::async(std::launch::async, [held] { return read(*held); }), Time::frameCount()});
+    }
+    ArtPace::owe();
+    return false;
+}
+
+bool PageCache::holds(const Page& page) const { return entries_.contains(page.weak_from_this()); }
+
+bool PageCache::isRead(const Reading& reading) {
+    return reading.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+PageLevels PageCache::takeRead(const Page& page) {
+    const auto reading = reading_.find(page.weak_from_this());
+    if (reading == reading_.end()) return read(page);
+    PageLevels levels = reading->second.levels.get();
+    reading_.erase(reading);
+    return levels;
+}
+
 void PageCache::sweep() {
+    std::erase_if(reading_, [](const auto& item) {
+        return Time::frameCount() - item.second.asked > kUnaskedFrames && isRead(item.second);
+    });
     if (std::exchange(loadCount_, Scenes::loadCount()) != Scenes::loadCount()) {
         ++scene_;
         sceneStart_ = Time::unscaledTime();

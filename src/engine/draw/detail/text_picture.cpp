@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/draw/detail/art_pace.h"
 #include "engine/draw/detail/text_layout.h"
 #include "engine/time.h"
 
@@ -83,6 +84,7 @@ void hollowOutline(std::vector<std::uint8_t>& bytes, std::size_t layerBytes) {
 bool TextPicture::refresh(const Request& request) {
     const float density = chooseDensity(request);
     if (request.layout == layout_ && request.characters == characters_ && density == density_) return false;
+    if (!made() && !ArtPace::mayMakeLabel()) return false;
     layout_ = request.layout;
     characters_ = request.characters;
     density_ = density;

@@ -20,8 +20,11 @@ public:
         float normalDensity;  ///< the same at a scale of 1
     };
 
-    /// Makes the texture anew if it has to. Call it for every picture that is drawn. True if it did.
+    /// Makes the texture anew if it has to. Call it for every picture that is drawn. True if it did. The first one
+    /// waits for its turn (see `ArtPace`).
     bool refresh(const Request& request);
+    /// There is a picture to draw.
+    bool made() const { return static_cast<bool>(layout_); }
     /// `upright` says that the label's axes are the screen's, so that its texels can be put on whole pixels.
     void draw(Painter& painter, Color letters, Color outline, bool upright);
 
