@@ -1,7 +1,7 @@
 #include "battle/battle_test.h"
 #include "battle/scenes/arena.h"
-#include "battle/weapons/extra_animation.h"
 #include "battle/screens/timing_circle.h"
+#include "battle/weapons/extra_animation.h"
 #include "engine/animation/detail/clip.h"
 #include "shell/sfx.h"
 
