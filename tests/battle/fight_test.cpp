@@ -197,6 +197,23 @@ TEST_F(FightTest, ThePotionsDrinkerComesBackFromItsEvolvedForm) {
     EXPECT_FALSE(scene().find<EvolvedDuck>());
 }
 
+/// A special's impact goes once its sparks and dust have, so that a long fight leaves nothing behind.
+TEST_F(FightTest, ASpecialsImpactIsGoneOnceItsPiecesAre) {
+    constexpr int kEarthquakeGenerator = 10;
+    for (const int weaponId : {kMallet, kEarthquakeGenerator}) {
+        SCOPED_TRACE(weaponId);
+        setPlayer(100, weaponId);
+        startFight();
+        duck(kPlayer).enemyHp = duck(kEnemy).enemyHp = 1e5f;
+        for (int special = 0; special < 2; ++special) {
+            ASSERT_TRUE(tapAt(0.8f));
+            ASSERT_TRUE(waitUntil([] { return bool(scene().findNamed("special impact(Clone)")); }, 3));
+            EXPECT_TRUE(waitUntil([] { return !scene().findNamed("special impact(Clone)"); }, 3))
+                << "an impact outlived its pieces";
+        }
+    }
+}
+
 TEST_F(FightTest, TheCardShowsTheOpponentsGearAndFightsWithWhatWasChosen) {
     Battle::setOpponent(RunStarter::GetBattle({.look = {.hatId = 7}, .weaponId = 6, .weaponLevel = 2, .hatLevel = 2}));
     PlayerInfo::weaponId = 0;
