@@ -25,6 +25,7 @@ using testing::HasSubstr;
 using testing::Pair;
 
 constexpr const char* kScores = "/api/mirelund_battle/battlescores.php";
+constexpr const char* kGetDuck = "/api/mirelund_battle/getduckinfo.php";
 
 TEST(Ranking, LettersLinesAndRepliesFollowTheTable) {
     const std::vector<std::pair<float, std::string>> letters{{4.99f, "S"}, {5, "A+"}, {14, "A"},  {15, "A-"},
@@ -46,6 +47,20 @@ TEST(Ranking, LettersLinesAndRepliesFollowTheTable) {
     EXPECT_EQ(reply->rows[1].name, "b");
     EXPECT_EQ(reply->rows[2].score, "9");
     EXPECT_EQ(parseScoreReply("1/2,a|1-broken-c|3")->rows.size(), 1U) << "a row without a bar ends the list";
+    EXPECT_EQ(parseScoreReply("1/2,a|1-b|2-c|3", 2)->rows.size(), 2U);
+
+    const auto spaced = parseScoreReply("\n 3 / 8 , a | 300 \r\n-\n-b|250\n");
+    ASSERT_TRUE(spaced) << "white space around the values";
+    EXPECT_EQ(spaced->position, 3);
+    EXPECT_EQ(spaced->total, 8);
+    ASSERT_EQ(spaced->rows.size(), 2U);
+    EXPECT_EQ(spaced->rows[0].name, "a");
+    EXPECT_EQ(spaced->rows[0].score, "300");
+    EXPECT_EQ(spaced->rows[1].score, "250");
+    for (const char* head : {"12/340", "12/340\n", " 12 / 340 ,x"}) {
+        ASSERT_TRUE(parseScoreHead(head)) << head;
+        EXPECT_EQ(parseScoreHead(head)->position, 12);
+    }
     for (const char* malformed : {"", "12/0,a|1", "x/3,a|1", "3/4", "3,a|1", "-1/4,a|1"}) {
         EXPECT_FALSE(parseScoreReply(malformed)) << malformed;
     }
@@ -176,6 +191,39 @@ TEST_F(OnlineTest, TheArenaConnectsGreetsAndShowsAnOpponent) {
     EXPECT_THAT(fields[1], Pair("DuckName", ""));
     EXPECT_THAT(fields[8], Pair("EyeHue", "0.46"));
     EXPECT_THAT(fields[15], Pair("Key", MD5::Encrypt(kSecret)));
+}
+
+TEST_F(OnlineTest, RepliesWithWhiteSpaceAroundTheirValuesAreRead) {
+    signedIn();
+    // The picker reads only the head.
+    server.answer(kScores, {.body = "Score updated successfully\n12/340\n"});
+    Highscores::SetHighScore("MountainPower", 300);
+    open("GrandDojo");
+    click("MountainPower");
+    EXPECT_TRUE(waitForServer([&] { return testing::Value(texts(), Contains(HasSubstr("Rank S"))); }));
+
+    server.answer(kScores, {.body = "Score added successfully\n 3 / 8 ,11| 300 \n-12|250\n"});
+    endGrandDojoRun();
+    GameEnder& ender = GameEnder::inScene();
+    ASSERT_TRUE(waitForServer([&] { return ender.scores->children().size() == 3; }));
+    EXPECT_THAT(ender.topPercentGlobally->text(), HasSubstr("Rank B</color> (Top 25% globally)"));
+    EXPECT_EQ(ender.scores->children().at(1)->child("score").get<Label>().text(), "300");
+
+    server.answer(kGetDuck, {.body = "3|2|1|0|0|4|0.25, Rival , 7 , 500|400|300|200|100\r\n"});
+    open("Arena");
+    click("enter");
+    EXPECT_TRUE(waitForServer([&] { return testing::Value(texts(), Contains("LEVEL 15")); }));
+    EXPECT_THAT(texts(), Contains("Rival"));
+
+    // What cannot be read is said in the log.
+    server.answer(kGetDuck, {.body = "a duck?"});
+    server.answer(kScores, {.body = "a rank?"});
+    open("Arena");
+    click("enter");
+    EXPECT_TRUE(waitForServer([] { return Log::contains("A malformed duck"); }));
+    open("GrandDojo");
+    click("MountainPower");
+    EXPECT_TRUE(waitForServer([] { return Log::contains("A malformed rank line"); }));
 }
 
 TEST_F(OnlineTest, BadRepliesAndAServerThatHangsLeaveTheGamePlaying) {
