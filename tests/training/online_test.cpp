@@ -6,11 +6,13 @@
 #include "core/overworld_globals.h"
 #include "core/player_info.h"
 #include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "shell/scene_buttons.h"
 #include "support/online_game_test.h"
 #include "training/game_ender.h"
+#include "training/online/leaderboard_entry.h"
 #include "training/online/leaderboards.h"
 #include "training/online/ranking.h"
 #include "training/online/score_server.h"
@@ -26,6 +28,15 @@ using testing::Pair;
 
 constexpr const char* kScores = "/api/mirelund_battle/battlescores.php";
 constexpr const char* kGetDuck = "/api/mirelund_battle/getduckinfo.php";
+
+/// Each row's place and name, run together: "1.Ann".
+std::vector<std::string> rowsOf(const Object& list) {
+    std::vector<std::string> rows;
+    for (const Ref<Object>& row : list.children()) {
+        rows.push_back(row->child("position").get<Label>().text() + row->child("name").get<Label>().text());
+    }
+    return rows;
+}
 
 TEST(Ranking, LettersLinesAndRepliesFollowTheTable) {
     const std::vector<std::pair<float, std::string>> letters{{4.99f, "S"}, {5, "A+"}, {14, "A"},  {15, "A-"},
@@ -113,14 +124,60 @@ TEST_F(OnlineTest, AGrandDojoRunSendsItsBestForBothListsAndShowsTheRows) {
 
     GameEnder& ender = GameEnder::inScene();
     EXPECT_THAT(ender.topPercentGlobally->text(), HasSubstr("Rank B</color> (Top 25% globally)"));
-    std::vector<std::string> rows;
-    for (const Ref<Object>& row : ender.scores->children()) {
-        rows.push_back(row->child("position").get<Label>().text() + row->child("name").get<Label>().text());
-    }
-    EXPECT_THAT(rows, ElementsAre("3....", "1.Ann <b>", "2....", "3....")) << "names from outside stay plain text";
+    EXPECT_THAT(rowsOf(*ender.scores), ElementsAre("3....", "1.Ann <b>", "2....", "3...."))
+        << "names from outside stay plain text";
     EXPECT_TRUE(ender.scores->children().at(1)->child("name").get<Label>().style().plain);
     EXPECT_EQ(ender.facebookScores->children().size(), 4U);
     for (const auto& request : server.received()) EXPECT_EQ(request.authorization.empty(), request.path == kScores);
+}
+
+TEST_F(OnlineTest, AGlobalRowHiddenWhileItsNameWasOnItsWayShowsItOnceShownAgain) {
+    signedIn();
+    server.answer(kScores, {.body = "3/8,11|300"});
+    server.answer("/11", {.body = R"({"name": "Ann"})", .delay = std::chrono::milliseconds(800)});
+    endGrandDojoRun();
+    ASSERT_TRUE(waitForServer(
+        [&] { return testing::Value(clickable(), Contains("friendsTab")) && sentTo("/11").size() == 1; }));
+    click("friendsTab");
+    click("friendsTab");
+    const Object& global = *GameEnder::inScene().scores;
+    EXPECT_TRUE(waitForServer([&] { return rowsOf(global).at(1) == "1.Ann"; }, 5)) << rowsOf(global).at(1);
+}
+
+TEST_F(OnlineTest, AListLongerThanTheBoardShowsAndLooksUpOnlyWhatTheBoardHolds) {
+    signedIn();
+    std::string rows;
+    for (int row = 0; row < 3000; ++row) rows += fmt::format("{}r{}|{}", row == 0 ? "" : "-", row, 3000 - row);
+    server.answer(kScores, {.body = "5/3000," + rows});
+    endGrandDojoRun();
+    const auto lookUps = [&] {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(server.received(), [](const auto& request) { return request.path[1] == 'r'; }));
+    };
+    constexpr auto kMost = static_cast<std::size_t>(LeaderboardEntry::kMostRows);
+    ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() == 2 && lookUps() >= kMost; }));
+    settle(0.3f);
+
+    GameEnder& ender = GameEnder::inScene();
+    const std::vector<Ref<Object>> shown = ender.scores->children();
+    ASSERT_EQ(shown.size(), kMost + 1) << "the player's own row and those above it";
+    EXPECT_EQ(lookUps(), kMost);
+    EXPECT_EQ(rowsOf(*ender.scores).back(), fmt::format("{}....", kMost));
+    const Rect board = ender.scores->parent()->get<Sprite>().bounds();
+    const float own = shown.front()->position().y;
+    for (const Ref<Object>& row : shown) {
+        if (row != shown.front()) {
+            EXPECT_GE(row->position().y - own, LeaderboardEntry::kRowPitch * 0.99f);
+        }
+        const Rect cell = row->child("score").get<Label>().bounds();
+        EXPECT_TRUE(board.contains(cell.min) && board.contains(cell.max)) << row->position().y;
+    }
+
+    click("friendsTab");
+    EXPECT_TRUE(waitForServer([&] { return lookUps() >= 2 * kMost; }));
+    settle(0.3f);
+    EXPECT_EQ(ender.facebookScores->children().size(), kMost + 1);
+    EXPECT_EQ(lookUps(), 2 * kMost);
 }
 
 TEST_F(OnlineTest, AFailedGlobalListStillSendsTheFriendsOne) {
@@ -288,11 +345,7 @@ TEST_F(OnlineTest, AStoreBoardShowsItsOwnRanksAndNames) {
     endGrandDojoRun();
     GameEnder::inScene().SubmitScoreToSteam();
     wait(0.2f);
-    std::vector<std::string> rows;
-    for (const Ref<Object>& row : GameEnder::inScene().scores->children()) {
-        rows.push_back(row->child("position").get<Label>().text() + row->child("name").get<Label>().text());
-    }
-    EXPECT_THAT(rows, ElementsAre("2.Me", "1.Ada", "2.Me", "3.Bea"));
+    EXPECT_THAT(rowsOf(*GameEnder::inScene().scores), ElementsAre("2.Me", "1.Ada", "2.Me", "3.Bea"));
     EXPECT_THAT(GameEnder::inScene().topPercentGlobally->text(), HasSubstr("(Top 33% globally)"));
 }
 

@@ -36,7 +36,9 @@ void GameEnder::clearRows(Object& parent) {
 
 void GameEnder::PopulateLeaderboard(std::string data, bool facebook) {
     Log::info("Populating leaderboard with: {}", data);
-    const std::optional<ScoreReply> reply = parseScoreReply(withoutStatus(std::move(data)));
+    // Rows beyond those that the board holds are neither read nor made.
+    const std::optional<ScoreReply> reply =
+        parseScoreReply(withoutStatus(std::move(data)), static_cast<std::size_t>(LeaderboardEntry::kMostRows));
     if (!reply) {
         Log::info("A malformed ranking");
         return;
