@@ -24,6 +24,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 constexpr const char* kScores = "/api/mirelund_battle/battlescores.php";
@@ -178,6 +179,30 @@ TEST_F(OnlineTest, AListLongerThanTheBoardShowsAndLooksUpOnlyWhatTheBoardHolds) 
     settle(0.3f);
     EXPECT_EQ(ender.facebookScores->children().size(), kMost + 1);
     EXPECT_EQ(lookUps(), 2 * kMost);
+}
+
+TEST_F(OnlineTest, AConnectedPlayerWhomTheServerFailsIsToldSoAndNotAskedToConnect) {
+    const std::string connect = "Connect to Facebook for rankings",
+                      unreachable = "The rankings can't be reached right now.";
+    endGrandDojoRun();
+    settle(0.2f);
+    EXPECT_THAT(texts(), Contains(connect)) << "a player who is not connected";
+
+    signedIn();
+    const std::vector<std::pair<std::string, LoopbackServer::Reply>> failures{
+        {"an error status", {.status = 500, .body = "oops", .delay = std::chrono::milliseconds(300)}},
+        {"a reply over the limit", {.body = "1/1,a|1-" + std::string(2 << 20, 'x')}},
+        {"a refused port", {}},
+    };
+    for (const auto& [what, reply] : failures) {
+        if (what == "a refused port") setenv(ScoreServer::kHostSetting, "http://127.0.0.1:1", 1);
+        server.answer(kScores, reply);
+        endGrandDojoRun();
+        settle(0.1f);
+        EXPECT_THAT(texts(), Not(Contains(connect))) << what << ", while the lists are on their way";
+        EXPECT_TRUE(waitForServer([&] { return testing::Value(texts(), Contains(unreachable)); })) << what;
+        EXPECT_THAT(texts(), Not(Contains(connect))) << what;
+    }
 }
 
 TEST_F(OnlineTest, AFailedGlobalListStillSendsTheFriendsOne) {

@@ -83,6 +83,11 @@ Routine GameEnder::SubmitScore() {
     PopulateLeaderboard(request.text(), true);
 }
 
+Routine GameEnder::submitAndSayWhenDone() {
+    co_await SubmitScore();
+    submitted = true;
+}
+
 void GameEnder::SubmitScoreToSteam() {
     scores->setActive(true);
     UploadScoreToSteam(scene().name(), static_cast<int>(std::nearbyint(Highscores::GetHighScore(scene().name()))));
