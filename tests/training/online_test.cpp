@@ -275,6 +275,15 @@ TEST_F(OnlineTest, TheArenaConnectsGreetsAndShowsAnOpponent) {
     EXPECT_THAT(fields[15], Pair("Key", MD5::Encrypt(kSecret)));
 }
 
+TEST_F(OnlineTest, TheGreetingShowsTheFirstNameAsItStands) {
+    signedIn();
+    ZEPFacebook::me.first_name = "<color=#ff0000>Pud</color>";
+    open("Arena");
+    settle(0.2f);
+    EXPECT_EQ(scene().findNamed("goAhead")->get<Label>().plainText(),
+              "Go ahead <color=#ff0000>Pud</color>, the world is waiting to battle!");
+}
+
 TEST_F(OnlineTest, RepliesWithWhiteSpaceAroundTheirValuesAreRead) {
     signedIn();
     // The picker reads only the head.

@@ -37,7 +37,10 @@ void addHost(Scene& scene, Arena& arena) {
     arena.welcomeBubble = bubble;
     const TextStyle speech = bodyText(kBubbleSize - Vec2{0.8f, 0.7f}, 0.44f);
     arena.noFacebookBubble = addLabel(bubble, "connectFirst", {}, Word::connectToFacebookToSeeRank, speech).object();
-    arena.welcomeText = addLabel(bubble, "goAhead", {}, "", speech);
+    // It holds the first name that the social network gives.
+    TextStyle greeting = speech;
+    greeting.plain = true;
+    arena.welcomeText = addLabel(bubble, "goAhead", {}, "", greeting);
     arena.facebookBubble = arena.welcomeText->object();
     arena.facebookBubble->setActive(false);
 }
