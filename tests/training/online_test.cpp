@@ -3,15 +3,18 @@
 #include <cstdlib>
 
 #include "core/highscores.h"
+#include "core/items.h"
 #include "core/overworld_globals.h"
 #include "core/player_info.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "look/animation_avatar.h"
 #include "shell/scene_buttons.h"
 #include "support/online_game_test.h"
 #include "training/game_ender.h"
+#include "training/online/arena.h"
 #include "training/online/leaderboard_entry.h"
 #include "training/online/leaderboards.h"
 #include "training/online/ranking.h"
@@ -315,6 +318,30 @@ TEST_F(OnlineTest, RepliesWithWhiteSpaceAroundTheirValuesAreRead) {
     open("GrandDojo");
     click("MountainPower");
     EXPECT_TRUE(waitForServer([] { return Log::contains("A malformed rank line"); }));
+}
+
+TEST_F(OnlineTest, EveryHatLeavesTheOpponentsNameAndLevelReadable) {
+    signedIn();
+    server.answer(kGetDuck, {.body = "0|2|0|0|0|4|0.25,Rival Duckington,7,500|400|300|200|100"});
+    open("Arena");
+    click("enter");
+    ASSERT_TRUE(waitForServer([] { return static_cast<bool>(scene().find<Opponent>()); }));
+    settle(0.5f);
+    Opponent& card = *scene().find<Opponent>();
+    const Rect sheet = card.object().child("card").get<Sprite>().bounds();
+    int hats = 0;
+    for (const Items::Key& key : Items::keys()) {
+        if (key.type != Inventory::Types::HAT) continue;
+        ++hats;
+        card.Init(fmt::format("{0}|2|{0}|0|0|4|0.25", key.id), "Rival Duckington", 15, 1);
+        step();
+        const Rect hat = card.duck->hat->get<Sprite>().bounds();
+        for (const Ref<Label>& label : {card.playerNameText, card.playerLevelText}) {
+            EXPECT_FALSE(hat.overlaps(label->bounds())) << key.word << " hides " << label->text();
+        }
+        EXPECT_LT(hat.max.y, sheet.max.y) << key.word << " stays on the card";
+    }
+    EXPECT_GT(hats, 20);
 }
 
 TEST_F(OnlineTest, BadRepliesAndAServerThatHangsLeaveTheGamePlaying) {
