@@ -1,5 +1,6 @@
 #include <climits>
 #include <cstdio>
+#include <regex>
 
 #include "core/data_management.h"
 #include "core/highscores.h"
@@ -210,7 +211,7 @@ TEST_F(Progress, AnInvalidCodeChangesNothing) {
         "hello there",
         "AAA=",
         "====",
-        code.substr(0, code.size() - 8),
+        code.substr(0, code.size() - 60),
         "////" + code.substr(4),
         CompressString(fresh.substr(0, fresh.find("textureId")) + "device"),
         CompressString(fresh + "coins~12x~int`"),
@@ -236,6 +237,29 @@ TEST_F(Progress, CodesAgreeWithTheSystemsOwnGzipAndBase64) {
                           played.size() % 256, played.size() / 256, played));
     EXPECT_EQ(LoadDataFromString(" \n" + foreign + "\r\n"), "success");
     EXPECT_EQ(saved(), played);
+}
+
+// A code comes back from mail and chat programs wrapped and spaced out, and some writers leave the checksum off.
+TEST_F(Progress, SpacesAnywhereAndAMissingChecksumAreOverlooked) {
+    playAWhile();
+    const std::string code = GetSaveDataString(), played = saveDataString;
+    const std::string spaced = std::regex_replace(code, std::regex(".{4}"), "$& ");
+    const std::string forms[] = {
+        shell("echo " + code + " | base64 -d | base64 -w 76 | sed 's/$/\\r/'"),
+        "\t" + spaced.substr(0, 40) + "\n\n" + spaced.substr(40),
+        shell("echo " + code + " | base64 -d | head -c -8 | base64 -w 60"),
+        shell("echo " + code + " | base64 -d | head -c -3 | base64 -w0"),
+    };
+    for (const std::string& form : forms) {
+        Clear();
+        EXPECT_EQ(LoadDataFromString(form), "success") << form;
+        EXPECT_EQ(saved(), played) << form;
+    }
+    Clear();
+    const std::string cleared = saved();
+    EXPECT_EQ(LoadDataFromString(shell("echo " + code + " | base64 -d | head -c -12 | base64 -w 60")), "invalid")
+        << "the data itself is cut short";
+    EXPECT_EQ(saved(), cleared);
 }
 
 TEST_F(Progress, GarbledCodesAreRefusedOrLeaveSoundValues) {
