@@ -132,6 +132,22 @@ TEST_F(Progress, XPOnlyRisesInTheStoreUnlessACodeIsImported) {
     EXPECT_EQ(Prefs::getFloat("powerXP"), 0);
 }
 
+TEST_F(Progress, XPAboveTheHighestLoadsAsTheHighest) {
+    constexpr float kHighest = 1'000'000;
+    const std::string fresh = saved();
+    EXPECT_EQ(LoadDataFromString(CompressString(fresh + "powerXP~1E+07~float`healthXP~1e30~float`")), "success");
+    EXPECT_EQ(Levels::powerXP, kHighest);
+    EXPECT_EQ(Levels::healthXP, kHighest);
+    EXPECT_NE(saved().find("`powerXP~1000000~float`"), std::string::npos);
+
+    Prefs::setFloat("speedXP", 3e9f);
+    Prefs::setFloat("defenceXP", kHighest);
+    Load();
+    EXPECT_EQ(Levels::speedXP, kHighest);
+    EXPECT_EQ(Levels::defenceXP, kHighest);
+    EXPECT_EQ(Prefs::getFloat("speedXP"), kHighest) << "a higher stored value would keep later saves out";
+}
+
 TEST_F(Progress, TheInventoryStringKeepsOrderAndRepeatsAndHoldsLevelsFromOneToFive) {
     const std::pair<std::string_view, std::string_view> readAndWritten[] = {
         {"14,2,9", "14,2,5"},
@@ -179,7 +195,6 @@ TEST_F(Progress, BadValuesTakeTheirDefaultsAndTheOthersStillLoad) {
         "duckPosition~1e30,2~string",
         "powerXP~NaN~float",
         "speedXP~1e39~float",
-        "healthXP~1e30~float",
         "defenceXP~-5~float",
         "eyeId~0~int",
         "hatId~26~int",
