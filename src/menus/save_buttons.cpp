@@ -3,6 +3,7 @@
 #include "core/data_management.h"
 #include "engine/input/input.h"
 #include "engine/system/system.h"
+#include "shell/overworld_link.h"
 #include "shell/tween/animate.h"
 #include "shell/widgets/widgets.h"
 
@@ -36,9 +37,11 @@ void ClickToCopySaveTransferData::onMouseDown() {
 }
 
 // During a transition the overworld could not be entered anew, and the running one would save over what was imported.
+// So would the map that the button is on, which goes on under the cover until the save at full cover.
 void ClickToLoadSaveData::onMouseDown() {
     if (Transition::currentlyTransitioning) return;
     if (DataManagement::LoadDataFromString(System::clipboard()) == DataManagement::kSuccess) {
+        if (const Ref<OverworldLink> overworld = OverworldLink::find()) overworld->progressReplaced();
         Transition::TransitionToScene(Transition::Type::WIPE, Transition::Type::CIRCLE_ZOOM, "Overworld");
     } else {
         invalidDialogue->setActive(true);
