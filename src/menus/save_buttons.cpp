@@ -70,9 +70,11 @@ Object& addCopyCodeButton(Object& parent, Vec3 position, Vec2 size) {
     const ButtonStyle style{.text = word("copyCode"), .icon = "ui/copy", .color = ButtonColor::green, .size = size};
     Object& button = addButton(parent, "copyCode", position, style).with<ClickToCopySaveTransferData>();
 
+    // Above the button, since the paste button lies below it, and a little to the left, clear of a panel's corner.
     constexpr Vec2 kNoteSize{2.6f, 0.96f};
-    Object& note = button.add("copied", {0, -size.y / 2 - 0.62f, -1}).with<Sprite>("ui/bubble", kNoteSize);
-    note.add("tail", {0, kNoteSize.y / 2}).rotated(180).with<Sprite>("ui/bubbleTail");
+    constexpr float kNoteShift = 0.3f;
+    Object& note = button.add("copied", {-kNoteShift, size.y / 2 + 0.62f, -1}).with<Sprite>("ui/bubble", kNoteSize);
+    note.add("tail", {kNoteShift, -kNoteSize.y / 2}).with<Sprite>("ui/bubbleTail");
     addLabel(note, "text", {}, word("codeCopied"), {.color = Palette::kGood, .box = {2.2f, 0.7f}});
     const Curve popAndGo{{0, 0}, {0.08f, 1.1f}, {0.14f, 1}, {0.9f, 1}, {1, 0}};
     note.with<Animate>(Tween::once(1.6f).scaleFrom(0, popAndGo).inRealTime().on(Tween::Events::none));

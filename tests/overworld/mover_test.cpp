@@ -3,6 +3,9 @@
 #include "core/overworld_globals.h"
 #include "core/player_info.h"
 #include "core/save_text.h"
+#include "engine/camera.h"
+#include "engine/draw/sprite.h"
+#include "engine/physics/collider.h"
 #include "engine/system/prefs.h"
 #include "engine/system/system.h"
 #include "support/map_walk.h"
@@ -12,6 +15,9 @@ namespace {
 
 class MoverTest : public MapWalkTest {
 protected:
+    /// The narrowest view, where the panel's buttons are the most crowded.
+    MoverTest() { Screen::fitWindow(1024, 768); }
+
     /// Beside the mover, with the copy and paste buttons up, coming from `from`.
     void walkToTheMoverFrom(Cell from) {
         ASSERT_TRUE(walkTo(from));
@@ -36,6 +42,9 @@ protected:
         wait(0.5f);
     }
 };
+
+/// Where a press on it lands, in the world.
+Rect pressArea(const Object& button) { return Rect::around(button.position().xy(), button.get<ClickArea>().size()); }
 
 /// A mail program breaks a long code into lines.
 std::string wrapped(std::string code) {
@@ -74,6 +83,26 @@ TEST_F(MoverTest, APastedCodePutsTheDuckWhereTheCodeHasItThenAndAfterARestart) {
 
     restart();
     expectTheDuckAt(inTheForest, Worlds::FOREST);
+}
+
+TEST_F(MoverTest, TheCopiedNoteLeavesThePasteAndCloseButtonsInViewAndInReach) {
+    PlayerInfo::name = "Pip";
+    open("Overworld");
+    walkToTheMoverFrom(placeOf(Worlds::FARM, "mover") + kLeft + kLeft + kLeft + kLeft);
+    click("copyCode");
+    wait(0.3f);
+    const Ref<Object> note = scene().findNamed("copied");
+    ASSERT_TRUE(note);
+    const Rect noted = note->get<Sprite>().bounds();
+    const Object& buttons = *note->parent()->parent();
+    for (const char* covered : {"pasteCode", "closeSpeech"}) {
+        EXPECT_FALSE(noted.overlaps(pressArea(buttons.child(covered)))) << covered;
+    }
+    EXPECT_TRUE(Camera::main().bounds().contains(noted.max));
+
+    System::setClipboard("not a code");
+    click("pasteCode");
+    EXPECT_TRUE(scene().findNamed("invalidCode")) << "the press reached the paste button";
 }
 
 }  // namespace
