@@ -57,12 +57,13 @@ void ClickToClearSaveData::onMouseDown() {
     Time::timeScale = 1;
 }
 
-Object& addClearSaveButton(Object& parent, Vec3 position) {
-    const ButtonStyle style{
-        .text = Word::clearAllSaveData, .icon = "ui/bin", .color = ButtonColor::white, .size = {3.1f, 0.95f}};
+Object& addClearSaveButton(Object& parent, Vec3 leftEnd) {
+    ButtonStyle style{
+        .text = Word::clearAllSaveData, .icon = "ui/bin", .color = ButtonColor::white, .size = {0, 0.95f}};
+    style.size.x = widthToFit(style);
     PopUp& nothingToClear =
         addMessagePopUp("nothingToClear", Word::noSaveDataTitle, Word::noSaveDataText, Palette::kBlue);
-    return addButton(parent, "clearSave", position, style)
+    return addButton(parent, "clearSave", leftEnd + Vec3{style.size.x / 2, 0}, style)
         .with<ClearSaveButton>(addClearConfirmation().object(), nothingToClear.object());
 }
 
