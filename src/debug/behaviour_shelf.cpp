@@ -251,8 +251,9 @@ void addClicks(Shelf& shelf) {
         [](Object& prop) {
             // The gear turns as its drawer of two signs grows out beside it, and both go back at the next click.
             Object& drawer = prop.parent()->add("drawer", {0.8f, 0, -0.1f}).scaled(0);
-            for (const auto& [sign, y] : {std::pair{"ui/soundOn", 0.3f}, {"ui/music", -0.3f}}) {
-                drawer.add("sign", {0, y}).scaled(0.6f).with<Sprite>(sign);
+            for (const auto& [sign, y] : {std::pair{"ui/soundOn", 0.42f}, {"ui/music", -0.42f}}) {
+                Object& button = drawer.add("button", {0, y}).scaled(0.6f).with<Sprite>("ui/roundBlue");
+                button.add("sign", {0, 0, -0.01f}).with<Sprite>(sign);
             }
             auto& slide = drawer.attach<Animate>(Tween::once(0.25f).scaleTo(1).on(Tween::Events::none));
             prop.setLocalPosition({-0.3f, 0});
