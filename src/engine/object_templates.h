@@ -1,6 +1,8 @@
 #pragma once
 
 // The templates of Object, kept out of its contract.
+#include <typeinfo>
+
 #include "engine/object.h"
 
 namespace mire {
@@ -8,6 +10,10 @@ namespace mire {
 /// `component` as a `T`, which may be an interface that is no component itself.
 template <class T>
 Ref<T> componentCast(Component& component) {
+    // A class that none derives from is told by its type alone, which costs far less than a search of the hierarchy.
+    if constexpr (std::is_final_v<T>) {
+        return typeid(component) == typeid(T) ? Ref<T>(static_cast<T*>(&component), component) : Ref<T>();
+    }
     return Ref<T>(dynamic_cast<T*>(&component), component);
 }
 

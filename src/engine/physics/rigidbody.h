@@ -43,7 +43,7 @@ struct BodyOptions {
 ///
 ///     duck.with<Rigidbody>(BodyOptions{.gravityScale = 2, .freezeRotation = true}).with<CircleCollider>(0.5f);
 ///     body->velocity.x *= 0.6f;
-class Rigidbody : public Component, public BodyOptions {
+class Rigidbody final : public Component, public BodyOptions {
 public:
     using Options = BodyOptions;
 
