@@ -4,6 +4,7 @@
 #include "engine/draw/detail/art_pace.h"
 #include "engine/draw/detail/device.h"
 #include "engine/draw/detail/stage.h"
+#include "engine/draw/image.h"
 #include "engine/scene.h"
 
 namespace mire {
@@ -95,6 +96,10 @@ Picture Graphics::capture(int width, int height) {
 }
 
 void Graphics::finish() { glFinish(); }
+
+void Graphics::readAhead(const Image& image) {
+    if (currentDevice && image.data()) currentDevice->pages.readAhead(*image.data()->page);
+}
 
 bool Graphics::loadingArt() { return ArtPace::owing(); }
 

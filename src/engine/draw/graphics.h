@@ -36,6 +36,10 @@ Picture capture(int width, int height);
 /// art that is new to it, front first, and leaves out what has yet to come. Pictures read back lack nothing.
 bool loadingArt();
 
+/// Has the page of an image that will soon be drawn read on another thread, if the graphics card lacks it, so that
+/// drawing it costs only its upload. Without a context it does nothing.
+void readAhead(const Image& image);
+
 /// Waits until all that was asked for has been drawn, for timing.
 void finish();
 /// Atlas pages given to the graphics card so far. In software each costs a few milliseconds.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/draw/graphics.h"
+
 namespace mire {
 
 VideoPlayer::VideoPlayer(std::string_view prefix, float frameRate) : framesPerSecond(frameRate) {
@@ -23,6 +25,8 @@ void VideoPlayer::animationUpdate() {
     const int frame = floorToInt(elapsed_ * framesPerSecond), last = static_cast<int>(frames_.size()) - 1;
     image = frames_[std::clamp(frame, 0, last)];
     playing_ = loop || frame <= last;
+    // The next frame may begin a page, which would otherwise be read in the frame that first shows it.
+    if (playing_) Graphics::readAhead(frames_[(frame + 1) % frames_.size()]);
 }
 
 }  // namespace mire

@@ -121,21 +121,29 @@ bool PageCache::ready(Page& page) {
         bind(page);
         return true;
     }
-    const auto reading = reading_.find(page.weak_from_this());
-    if (reading != reading_.end()) {
-        reading->second.asked = Time::frameCount();
-        if (isRead(reading->second) && ArtPace::mayLoadPage()) {
-            bind(page);
-            return true;
-        }
-    } else if (std::ranges::count_if(reading_, [](const auto& item) { return !isRead(item.second); }) <
-               kReadersAtOnce) {
-        std::shared_ptr<const Page> held = page.shared_from_this();
-        reading_.emplace(page.weak_from_this(),
-                         Reading{std::async(std::launch::async, [held] { return read(*held); }), Time::frameCount()});
+    if (startReading(page) && isRead(reading_.at(page.weak_from_this())) && ArtPace::mayLoadPage()) {
+        bind(page);
+        return true;
     }
     ArtPace::owe();
     return false;
+}
+
+void PageCache::readAhead(Page& page) {
+    if (lacks(page)) startReading(page);
+}
+
+bool PageCache::startReading(Page& page) {
+    if (const auto reading = reading_.find(page.weak_from_this()); reading != reading_.end()) {
+        reading->second.asked = Time::frameCount();
+        return true;
+    }
+    const auto inProgress = std::ranges::count_if(reading_, [](const auto& item) { return !isRead(item.second); });
+    if (inProgress >= kReadersAtOnce) return false;
+    std::shared_ptr<const Page> held = page.shared_from_this();
+    reading_.emplace(page.weak_from_this(),
+                     Reading{std::async(std::launch::async, [held] { return read(*held); }), Time::frameCount()});
+    return true;
 }
 
 bool PageCache::holds(const Page& page) const { return entries_.contains(page.weak_from_this()); }

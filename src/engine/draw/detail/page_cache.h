@@ -39,6 +39,8 @@ public:
     bool ready(Page& page);
     /// The card holds it.
     bool holds(const Page& page) const;
+    /// Has a page that the card lacks read on another thread, so that it costs only its upload when it is drawn.
+    void readAhead(Page& page);
     /// Once a frame, before it is drawn.
     void sweep();
     /// Marks a page that this frame draws as still in use, uploading nothing.
@@ -62,6 +64,8 @@ private:
     };
 
     static bool isRead(const Reading& reading);
+    /// Starts reading the page unless enough are being read already. True if it is being read.
+    bool startReading(Page& page);
     /// What was read for the page on another thread, waiting for that if need be; else reads it here.
     PageLevels takeRead(const Page& page);
 
