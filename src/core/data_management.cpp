@@ -1,5 +1,8 @@
 #include "core/data_management.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/highscores.h"
 #include "core/items.h"
 #include "core/levels.h"
@@ -54,8 +57,9 @@ bool loadAbility(const char* key) {
     return learnt;
 }
 
+// XP beyond the highest is the highest, so that a duck trained that far does not start again at 0.
 float loadXP(const char* key) {
-    const float xp = loadFloat(key, kMaxXP);
+    const float xp = std::min(loadFloat(key, INFINITY), kMaxXP);
     if (Prefs::has(key)) Prefs::setFloat(key, xp);
     return xp;
 }

@@ -14,7 +14,8 @@ inline std::string saveDataString;
 inline bool clearing = false;
 
 void Save();
-/// A value that is missing, unreadable or out of range takes its default; the others still load.
+/// A value that is missing, unreadable or out of range takes its default, but XP above the highest is the highest;
+/// the others still load.
 void Load();
 /// Starts the game afresh, but for the high scores.
 void Clear();

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/parse.h"
-
 namespace mire::StringCompression {
 namespace {
 
@@ -34,17 +32,24 @@ std::string gzip(std::string_view text) {
     return packed;
 }
 
-/// The first `length` bytes of the data, filled up with zeros. A stream must reach its checksum unless it holds more.
+/// The first `length` bytes of the data, filled up with zeros. Once they are read, what follows is never looked at, so
+/// a stream cut short after them, its checksum and all, still gives them; one that ends before them must end whole.
 std::optional<std::string> gunzip(std::string_view packed, std::size_t length) {
     z_stream stream{};
     inflateInit2(&stream, kGzipWindow);
-    std::string text(length + 1, '\0');
+    std::string text(length, '\0');
     connect(stream, packed, text);
     const int result = inflate(&stream, Z_FINISH);
     inflateEnd(&stream);
-    if (result != Z_STREAM_END && !(result == Z_BUF_ERROR && stream.avail_out == 0)) return {};
-    text.pop_back();
+    if (result != Z_STREAM_END && stream.avail_out != 0) return {};
     return text;
+}
+
+/// Mail and chat programs wrap a long code and space it out.
+std::string withoutSpace(std::string_view code) {
+    std::string bytes(code);
+    std::erase_if(bytes, [](char c) { return g_ascii_isspace(c); });
+    return bytes;
 }
 
 // GLib's decoder skips what it does not understand.
@@ -66,7 +71,7 @@ std::string CompressString(std::string_view text) {
 }
 
 std::optional<std::string> DecompressString(std::string_view code) {
-    std::string bytes(Parse::trim(code));
+    std::string bytes = withoutSpace(code);
     if (bytes.empty() || !isBase64(bytes)) return {};
     gsize size = 0;
     g_base64_decode_inplace(bytes.data(), &size);

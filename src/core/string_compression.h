@@ -10,7 +10,7 @@ namespace mire::StringCompression {
 inline constexpr std::size_t kMaxTextBytes = 1 << 20;
 
 std::string CompressString(std::string_view text);
-/// Ignores white space around the code. None if it is no code, or states a length above `kMaxTextBytes`.
+/// Ignores white space anywhere in the code. None if it is no code, or states a length above `kMaxTextBytes`.
 std::optional<std::string> DecompressString(std::string_view code);
 
 }  // namespace mire::StringCompression

@@ -4,9 +4,11 @@
 
 #include "core/overworld_globals.h"
 #include "debug/debug_scenes.h"
+#include "engine/animation/animator.h"
 #include "engine/camera.h"
 #include "engine/draw/label.h"
 #include "engine/draw/line.h"
+#include "engine/draw/mesh.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/trail.h"
 #include "engine/physics/collider.h"
@@ -14,6 +16,7 @@
 #include "engine/scene.h"
 #include "look/blink.h"
 #include "look/duck.h"
+#include "look/duck_look.h"
 #include "overworld/camera/camera_boundaries.h"
 #include "overworld/camera/camera_links.h"
 #include "overworld/movement/duck_movement.h"
@@ -24,6 +27,7 @@
 #include "overworld/travel/underground.h"
 #include "shell/behaviours/click_actions.h"
 #include "shell/behaviours/colour.h"
+#include "shell/behaviours/draw_poly.h"
 #include "shell/behaviours/idle_motion.h"
 #include "shell/behaviours/layout.h"
 #include "shell/behaviours/markers.h"
@@ -48,13 +52,51 @@ namespace mire {
 namespace {
 
 constexpr int kColumns = 10;
-constexpr Vec2 kPitch{1.24f, 1.02f};
-constexpr Vec2 kFirstCell{-5.58f, 2.5f};
+constexpr Vec2 kPitch{1.24f, 1.f};
+constexpr Vec2 kFirstCell{-5.58f, 3.f};
 constexpr float kPropSize = 0.55f;
 /// A word that stands for a prop, shrunk to its cell.
 const TextStyle kCellText{.size = 0.8f, .box = {2, 1}, .wrap = false};
 
 using Stock = std::function<void(Object& prop)>;
+
+/// Makes one effect after another on its object, in turn from its list, as a scene's spawner would.
+class EffectSource : public Behaviour {
+public:
+    EffectSource(std::vector<Template> effects, float seconds) : effects_(std::move(effects)), period_(seconds) {}
+
+    void start() override {
+        invokeRepeating(0, period_, [this] { instantiate(effects_[next_++ % effects_.size()], object()); });
+    }
+
+private:
+    std::vector<Template> effects_;
+    float period_;
+    std::size_t next_ = 0;
+};
+
+/// The particles are drawn small, for bursts of many.
+constexpr float kPuffScale = 1.7f, kSparkScale = 2.2f;
+constexpr float kPuffSeconds = 1.2f;
+/// Each spark is made this often, and taken away a little sooner if its clip has left it on screen.
+constexpr float kSparkSeconds = 2, kSparkLife = 1.9f;
+
+/// A puff whose clip ends by taking away the whole effect.
+Template puffTemplate() {
+    return {"puff", [](Object& effect) {
+                Object& puff = effect.add("puff").scaled(kPuffScale).with<Sprite>("fx/puff", Color::hex(0xb9dcf5));
+                puff.with<Animator>("shelf", "puffAway").with<EffectRemoveSelf>();
+            }};
+}
+
+/// A spinning spark whose clip freezes, hides or deletes it.
+Template sparkTemplate(const char* clip) {
+    return {"spark", [clip](Object& effect) {
+                effect.with<DestroyAfterDelay>(kSparkLife);
+                Object& spark = effect.add("spark").scaled(kSparkScale).with<Sprite>("fx/star", Color::hex(0xffc83a));
+                spark.with<Animator>("shelf", clip).with<stoper>();
+            }};
+}
 
 struct Shelf {
     Object& sheet;
@@ -99,6 +141,13 @@ void addMotions(Shelf& shelf) {
         prop.with<FakeMotionBlur>(3).with<Bob>(Vec2{0.3f, 0}, Vec2{0.15f, 0});
     });
     shelf.add("MoveIfButton (M)", [](Object& prop) { prop.with<MoveIfButtonPressed>(Key::m, 0.3f); });
+    shelf.add("Animate2", [](Object& prop) {
+        // It swells and settles once, and its end shows the heart.
+        Object& done = prop.add("done", {0.45f, 0.4f, -0.1f}).scaled(0.5f).inactive().with<Sprite>("ui/heart");
+        prop.with<Animate2>(TimedTween::to(TimedTween::AnimateProperty::Scale, 1.4f, 0.5f)
+                                .played(TimedTween::PlayMode::Bounce)
+                                .then(TimedTween::PostAnimationEvent::Activate, done));
+    });
 }
 
 void addColours(Shelf& shelf, Object& sheet) {
@@ -121,6 +170,9 @@ void addColours(Shelf& shelf, Object& sheet) {
         prop.with<TrailColourFromVelocity>(Gradient{{0, {0, 0, 1}}, {1, {1, 0, 0}}}, 2.f);
     });
     shelf.add("ChangeWingColour", [panel](Object& prop) { prop.with<ChangeWingColour>(Image("ui/star"), panel); });
+    shelf.add(
+        "MatchPlayerColour", [](Object& prop) { prop.with<MatchPlayerColour>(DuckColours::colours); }, "fx/feather");
+    shelf.add("Blur", [](Object& prop) { prop.with<Blur>(); });
 }
 
 void addVisibility(Shelf& shelf) {
@@ -148,18 +200,68 @@ void addVisibility(Shelf& shelf) {
         "TextIfGamepad",
         [](Object& prop) { prop.add("text").with<Label>("Click", kCellText).with<ChangeTextIfGamepad>("Press A"); },
         "");
+    // The detector takes its object away as it starts, so the pointer's message stays up.
+    shelf.add(
+        "GamepadDetector",
+        [](Object& prop) {
+            prop.setLocalPosition({-0.1f, 0.45f});  // the hand's pivot is its fingertip
+            Object& gamepad = prop.add("gamepadMode").inactive().with<Sprite>("ui/roundGreen");
+            prop.add("detector").with<GamepadDetector>(gamepad, prop);
+        },
+        "ui/hand");
+    shelf.add(
+        "Blink3D",
+        [](Object& prop) {
+            Object& duck = prop.add("duck", {0, -0.6f}).scaled(0.5f);
+            makeDuck(duck);
+            Object& eye = *duck.findDescendant("eye_top");
+            Blink& twin = eye.get<Blink>();
+            twin.setEnabled(false);
+            twin.remove();
+            eye.with<Blink3D>();
+        },
+        "");
 }
 
-void addClicks(Shelf& shelf, Object& sheet) {
-    Object& shown = sheet.add("shown", {5.7f, -3.4f}).inactive().with<Sprite>("ui/heart");
-    shelf.add("ClickToSetActive", [&](Object& prop) { prop.with<BoxCollider>().with<ClickToSetActive>(shown); });
+void addClicks(Shelf& shelf) {
+    // A little menu over its blurred backdrop: the next two cells bring them back.
+    Ref<Object> menu, backdrop;
+    shelf.add(
+        "ClickToCloseMenu",
+        [&](Object& prop) {
+            Object& cell = *prop.parent();
+            backdrop = cell.add("blur", {0, 0, 0.1f}).with<Sprite>("ui/disc", Color::hex(0xb7a6e8)).with<Blur>();
+            menu = cell.add("menu", {0, 0, 0.05f}).scaled(0.7f).with<Sprite>("ui/heart");
+            prop.setLocalPosition({0.45f, 0.38f, -0.05f});
+            prop.scaled(0.6f);
+            prop.with<BoxCollider>().with<ClickToCloseMenu>(menu, backdrop);
+        },
+        "ui/close");
+    shelf.add("ClickToSetActive", [&](Object& prop) { prop.with<BoxCollider>().with<ClickToSetActive>(backdrop); });
     shelf.add("ClickShowAndHide",
-              [&](Object& prop) { prop.with<BoxCollider>().with<ClickToShowAndHide>(shown, prop); });
-    shelf.add("ClickToCloseMenu",
-              [&](Object& prop) { prop.with<BoxCollider>().with<ClickToCloseMenu>(shown, Ref<Object>()); });
+              [&](Object& prop) { prop.with<BoxCollider>().with<ClickToShowAndHide>(menu, backdrop); });
     shelf.add("MakeSoundOnClick", [](Object& prop) { prop.with<BoxCollider>().with<MakeSoundOnClick>(); });
     shelf.add("ClickToAppStore", [](Object& prop) { prop.with<BoxCollider>().with<ClickToAppStore>(""); });
     shelf.add("ClickToScene", [](Object& prop) { prop.with<BoxCollider>().with<ClickToScene>("Debug"); });
+    shelf.add(
+        "ClickToReturnToOverworld", [](Object& prop) { prop.with<BoxCollider>().with<ClickToReturnToOverworld>(); },
+        "ui/home");
+    shelf.add(
+        "ClickToSettings",
+        [](Object& prop) {
+            // The gear turns as its drawer of two signs grows out beside it, and both go back at the next click.
+            Object& drawer = prop.parent()->add("drawer", {0.8f, 0, -0.1f}).scaled(0);
+            for (const auto& [sign, y] : {std::pair{"ui/soundOn", 0.42f}, {"ui/music", -0.42f}}) {
+                Object& button = drawer.add("button", {0, y}).scaled(0.6f).with<Sprite>("ui/roundBlue");
+                button.add("sign", {0, 0, -0.01f}).with<Sprite>(sign);
+            }
+            auto& slide = drawer.attach<Animate>(Tween::once(0.25f).scaleTo(1).on(Tween::Events::none));
+            prop.setLocalPosition({-0.3f, 0});
+            prop.with<BoxCollider>()
+                .with<Animate>(Tween::once(0.25f).rotationTo(-90).on(Tween::Events::none))
+                .with<ClickToSettings>(slide);
+        },
+        "ui/gear");
     shelf.add("ClickToTraining", [](Object& prop) { prop.with<BoxCollider>().with<ClickToTraining>("Training"); });
     // The two looks of the shop's own wipe, each leading back to the tool scenes.
     shelf.add("ClickToOverworld", [](Object& prop) {
@@ -229,14 +331,60 @@ void addPlacements(Shelf& shelf, Scene& scene) {
             prop.child("duck").with<OverworldDuck>();
         },
         "");
-    shelf.add("EffectRemoveSelf", [](Object& prop) { prop.add("effect").with<EffectRemoveSelf>(); });
-    shelf.add("stoper", [](Object& prop) { prop.add("effect").with<stoper>(); });
+    shelf.add(
+        "EffectRemoveSelf", [](Object& prop) { prop.with<EffectSource>(std::vector{puffTemplate()}, kPuffSeconds); },
+        "");
+    shelf.add(
+        "stoper",
+        [](Object& prop) {
+            prop.with<EffectSource>(
+                std::vector{sparkTemplate("sparkFreeze"), sparkTemplate("sparkHide"), sparkTemplate("sparkDelete")},
+                kSparkSeconds);
+        },
+        "");
     shelf.add("CutsceneShake", [](Object& prop) { prop.with<CutsceneShake>(); });
+    shelf.add(
+        "AlignGUIWide",
+        [](Object& prop) {
+            // Stretched at 16:9 and more so in wider views; narrower ones leave it as it was made.
+            auto& wide = prop.attach<AlignGUIWide>();
+            wide.affectScaleX = true;
+            wide.scaleXAtLandscape = 1.6f;
+        },
+        "ui/arrow");
+    shelf.add(
+        "PerlinNoise",
+        [](Object& prop) {
+            Sprite& clouds = prop.get<Sprite>();
+            clouds.mode = DrawMode::sliced;
+            clouds.size = {1.1f, 1.1f};
+            prop.with<PerlinNoise>(NoiseOptions{.pixWidth = 24,
+                                                .pixHeight = 24,
+                                                .speed = {0.6f, 0.25f},
+                                                .scale = 3,
+                                                .colors = {Gradient{{0, Color::hex(0x5fa8e8)}, {1, Color()}}}});
+        },
+        "");
+    shelf.add(
+        "DrawPoly",
+        [](Object& prop) {
+            const std::vector<Vec2> chevron{{-0.5f, -0.45f}, {0, -0.1f}, {0.5f, -0.45f},
+                                            {0.5f, 0.15f},   {0, 0.5f},  {-0.5f, 0.15f}};
+            prop.with<PolygonCollider>(chevron).with<Mesh>().with<DrawPoly>();
+        },
+        "");
     // Markers that mean nothing on this machine.
     shelf.add("Markers", [](Object& prop) {
         prop.with<KeepScale>().with<MoveIfController>().with<MoveIfPC>().with<ScaleToCamera>();
         prop.with<ShowAndHideAreas>().with<SwitchIconIfAppleTV>();
     });
+}
+
+/// Outside the grid: it keeps to the right edge of the view, beside the title, whatever the view's shape.
+void addSideMarker(Scene& scene) {
+    Object& marker = scene.add("AlignToSide", {0, 4.2f, -0.2f}).with<AlignToSide>(AlignToSide::kRight, -1.2f);
+    marker.add("arrow").scaled(kPropSize).with<Sprite>("ui/arrow");
+    addLabel(marker, "name", {0, -0.45f}, "AlignToSide", outlinedText(0.2f, {1.8f, 0.3f}));
 }
 
 }  // namespace
@@ -267,8 +415,9 @@ void buildBehaviourShelf(Scene& scene) {
     addMotions(shelf);
     addColours(shelf, sheet);
     addVisibility(shelf);
-    addClicks(shelf, sheet);
+    addClicks(shelf);
     addPlacements(shelf, scene);
+    addSideMarker(scene);
     ShopTransition& intro = addShopTransition("intro");
     intro.intro = intro.shutters = true;
 }

@@ -14,8 +14,22 @@ namespace mire {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// A built program finds the assets beside itself, and an installed one in its data folder, named relative to the
+/// program's folder (`../share/mirelund`), so that a game moved with its prefix or started from any folder finds them.
+fs::path assetRoot() {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path beside = program / "assets";
+    const fs::path installed = (program / MIRE_INSTALLED_ASSETS).lexically_normal();
+    std::error_code ignored;
+    return fs::is_directory(beside, ignored) || !fs::is_directory(installed, ignored) ? beside : installed;
+}
+
+}  // namespace
+
 std::string Assets::path(std::string_view file) {
-    static const fs::path root = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    static const fs::path root = assetRoot();
     return root / file;
 }
 

@@ -9,7 +9,8 @@
 
 namespace mire {
 
-/// The baked assets, which lie beside the program. Paths are relative to them: "text/items.toml".
+/// The baked assets, which lie beside the program or, once it is installed, in its data folder. Paths are relative to
+/// them: "text/items.toml".
 namespace Assets {
 
 /// Where that file is on disk.

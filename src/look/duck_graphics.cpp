@@ -39,8 +39,8 @@ void addItem(DuckGraphics& graphics, const Items::Key& item) {
 DuckGraphics makeCatalogue() {
     DuckGraphics graphics{
         .eyeTopClosed = onTheFace("eyeClosed_top"),
-        .eyeTopHurt = onTheFace("eyeHurt_top"),
-        .eyeBottomHurt = onTheFace("eyeHurt_bottom"),
+        .eyeTopHurt = {"duck/eyeTopFrontHurt", {}, "duck/eyeTopSideHurt"},
+        .eyeBottomHurt = {"duck/eyeBottomFrontHurt", {}, "duck/eyeBottomSideHurt"},
         .wing = sameFromBehind("wing"),
         .foot = sameFromBehind("foot"),
         .shine = sameFromBehind("shine"),

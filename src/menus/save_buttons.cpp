@@ -3,6 +3,7 @@
 #include "core/data_management.h"
 #include "engine/input/input.h"
 #include "engine/system/system.h"
+#include "shell/overworld_link.h"
 #include "shell/tween/animate.h"
 #include "shell/widgets/widgets.h"
 
@@ -36,9 +37,11 @@ void ClickToCopySaveTransferData::onMouseDown() {
 }
 
 // During a transition the overworld could not be entered anew, and the running one would save over what was imported.
+// So would the map that the button is on, which goes on under the cover until the save at full cover.
 void ClickToLoadSaveData::onMouseDown() {
     if (Transition::currentlyTransitioning) return;
     if (DataManagement::LoadDataFromString(System::clipboard()) == DataManagement::kSuccess) {
+        if (const Ref<OverworldLink> overworld = OverworldLink::find()) overworld->progressReplaced();
         Transition::TransitionToScene(Transition::Type::WIPE, Transition::Type::CIRCLE_ZOOM, "Overworld");
     } else {
         invalidDialogue->setActive(true);
@@ -54,12 +57,13 @@ void ClickToClearSaveData::onMouseDown() {
     Time::timeScale = 1;
 }
 
-Object& addClearSaveButton(Object& parent, Vec3 position) {
-    const ButtonStyle style{
-        .text = Word::clearAllSaveData, .icon = "ui/bin", .color = ButtonColor::white, .size = {3.1f, 0.95f}};
+Object& addClearSaveButton(Object& parent, Vec3 leftEnd) {
+    ButtonStyle style{
+        .text = Word::clearAllSaveData, .icon = "ui/bin", .color = ButtonColor::white, .size = {0, 0.95f}};
+    style.size.x = widthToFit(style);
     PopUp& nothingToClear =
         addMessagePopUp("nothingToClear", Word::noSaveDataTitle, Word::noSaveDataText, Palette::kBlue);
-    return addButton(parent, "clearSave", position, style)
+    return addButton(parent, "clearSave", leftEnd + Vec3{style.size.x / 2, 0}, style)
         .with<ClearSaveButton>(addClearConfirmation().object(), nothingToClear.object());
 }
 
@@ -67,9 +71,11 @@ Object& addCopyCodeButton(Object& parent, Vec3 position, Vec2 size) {
     const ButtonStyle style{.text = word("copyCode"), .icon = "ui/copy", .color = ButtonColor::green, .size = size};
     Object& button = addButton(parent, "copyCode", position, style).with<ClickToCopySaveTransferData>();
 
+    // Above the button, since the paste button lies below it, and a little to the left, clear of a panel's corner.
     constexpr Vec2 kNoteSize{2.6f, 0.96f};
-    Object& note = button.add("copied", {0, -size.y / 2 - 0.62f, -1}).with<Sprite>("ui/bubble", kNoteSize);
-    note.add("tail", {0, kNoteSize.y / 2}).rotated(180).with<Sprite>("ui/bubbleTail");
+    constexpr float kNoteShift = 0.3f;
+    Object& note = button.add("copied", {-kNoteShift, size.y / 2 + 0.62f, -1}).with<Sprite>("ui/bubble", kNoteSize);
+    note.add("tail", {kNoteShift, -kNoteSize.y / 2}).with<Sprite>("ui/bubbleTail");
     addLabel(note, "text", {}, word("codeCopied"), {.color = Palette::kGood, .box = {2.2f, 0.7f}});
     const Curve popAndGo{{0, 0}, {0.08f, 1.1f}, {0.14f, 1}, {0.9f, 1}, {1, 0}};
     note.with<Animate>(Tween::once(1.6f).scaleFrom(0, popAndGo).inRealTime().on(Tween::Events::none));

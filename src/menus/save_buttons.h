@@ -46,8 +46,9 @@ public:
     void onMouseDown() override;
 };
 
-/// The button "clearSave", with its two pop-ups.
-Object& addClearSaveButton(Object& parent, Vec3 position);
+/// The button "clearSave", with its two pop-ups. It is as wide as its label on one line needs, and its left end is at
+/// `leftEnd`.
+Object& addClearSaveButton(Object& parent, Vec3 leftEnd);
 
 /// The buttons "copyCode" and "pasteCode", complete with their feedback, for a dialog of one's own.
 Object& addCopyCodeButton(Object& parent, Vec3 position, Vec2 size);

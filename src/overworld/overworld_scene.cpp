@@ -37,6 +37,10 @@ public:
     Locations currentArea() const override { return object().get<CameraBoundaries>().currentLocation; }
     void stopDuck() override { links().duck->Go(true); }
     void redrawDuck() override { links().duck->avatar->UpdateDuck(); }
+    void progressReplaced() override {
+        links().duck->setEnabled(false);
+        object().get<CameraBoundaries>().setEnabled(false);
+    }
     void hideSpeechBubble() override {
         if (links().bigSpeechBubble) links().bigSpeechBubble->hide = true;
     }

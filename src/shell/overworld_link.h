@@ -21,6 +21,9 @@ public:
     virtual void hideSpeechBubble() = 0;
     /// Draws the duck again from the player's look and equipment.
     virtual void redrawDuck() = 0;
+    /// The saved progress has been replaced, as by a transfer code, and the map is about to be left: its duck and its
+    /// camera stop writing where they are over the new progress's place and world.
+    virtual void progressReplaced() = 0;
 
 protected:
     ~OverworldLink() = default;

@@ -35,11 +35,12 @@ public:
 #undef MIRE_ENUMERATOR
     };
     using Clips = std::vector<AudioClip>;
+    /// The sound asset: the variants of each sound, by its number, made from its recipe. `none` has none.
+    using SoundEffectsList = std::vector<Clips>;
 
     static inline Ref<SFX> instance;
 
-    /// The variants of each sound, by its number.
-    std::vector<Clips> soundEffectsList;
+    SoundEffectsList soundEffectsList;
 
     /// Any one variant. `applause` is only ever played by its id.
     static void PlayRandomSoundEffect(SoundEffect soundEffect, float volume = 1, float pitch = 1, float pan = 0,

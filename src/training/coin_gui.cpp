@@ -26,10 +26,11 @@ Template coinSoundTemplate() {
 }  // namespace
 
 CoinGUI& CoinGUI::inScene() {
-    static Ref<CoinGUI> counter;
-    if (!counter) counter = scene().find<CoinGUI>();
-    return *counter;
+    if (!current_) current_ = scene().find<CoinGUI>();
+    return *current_;
 }
+
+void CoinGUI::awake() { current_ = *this; }
 
 void CoinGUI::start() {
     showCount();

@@ -27,11 +27,15 @@ public:
     void CoinFX();
     void BadCoinFX();
 
+    void awake() override;
     void start() override;
     void update() override;
 
 private:
     void showCount();
+
+    /// Known from its making, since a search misses a counter whose object has been hidden.
+    static inline Ref<CoinGUI> current_;
 };
 
 /// Pays one coin for a coin that was caught, with the pickup effect where it is, and takes it away.

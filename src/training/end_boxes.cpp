@@ -1,5 +1,7 @@
 #include "training/end_boxes.h"
 
+#include <optional>
+
 #include "menus/save_buttons.h"
 #include "shell/scene_buttons.h"
 #include "shell/sfx.h"
@@ -8,6 +10,7 @@
 #include "training/game_ender.h"
 #include "training/mini_game.h"
 #include "training/online/leaderboard_entry.h"
+#include "training/online/social.h"
 
 namespace mire {
 namespace {
@@ -62,20 +65,35 @@ Object& addMainBox(Object& window) {
     return box;
 }
 
-/// Asks the player to connect until a list has come, and offers the friends' list once it has.
+/// Asks a player who is not connected to connect, says so when the server has failed a connected one, and offers the
+/// friends' list once it has come.
 class RankingsBoard : public Behaviour {
 public:
-    RankingsBoard(GameEnder& ender, Object& hint, Object& tab) : ender_(ender), hint_(hint), tab_(tab) {}
+    RankingsBoard(GameEnder& ender, Label& hint, Object& tab) : ender_(ender), hint_(hint), tab_(tab) {}
 
     void update() override {
-        const bool ranked = ender_->scores->activeSelf() || ender_->facebookScores->activeSelf();
-        hint_->setActive(!ranked);
+        const Ref<Object>& shown = ender_->facebookScores->activeSelf() ? ender_->facebookScores : ender_->scores;
+        const bool ranked = shown->activeSelf() && !shown->children().empty();
+        const Hint hint = ranked                  ? Hint::none
+                          : !ZEPFacebook::success ? Hint::connect
+                          : ender_->submitted     ? Hint::unreachable
+                                                  : Hint::none;
+        if (hint != shownHint_) {
+            shownHint_ = hint;
+            hint_->object().setActive(hint != Hint::none);
+            if (hint == Hint::connect) hint_->setText(Translator::GetTranslation(Word::connectToFacebookForRankings));
+            if (hint == Hint::unreachable) hint_->setText(Translator::GetTranslation("rankingsUnreachable"));
+        }
         tab_->setActive(!ender_->facebookScores->children().empty());
     }
 
 private:
+    enum class Hint { none, connect, unreachable };
+
     Ref<GameEnder> ender_;
-    Ref<Object> hint_, tab_;
+    Ref<Label> hint_;
+    Ref<Object> tab_;
+    std::optional<Hint> shownHint_;
 };
 
 /// The rank line over the global rows, and the friends' rows in place of them at the press of a tab.
@@ -89,7 +107,7 @@ void addRankings(Object& box, GameEnder& ender) {
 
     TextStyle hint = bodyText({kRankingsSize.x - 0.8f, 2}, TextSize::kSmall);
     hint.color = Palette::kCream;
-    Object& hintText = addLabel(board, "hint", {0, 0}, Word::connectToFacebookForRankings, hint).object();
+    Label& hintText = addLabel(board, "hint", {0, 0}, "", hint);
 
     ender.leaderboardEntry = LeaderboardEntry::row();
     ender.scores = board.add("scores", {0, 1.65f}).inactive();

@@ -59,7 +59,7 @@ void GameEnder::update() {
     if (!done && grandDojoBox->activeInHierarchy() && ZEPFacebook::success) {
         Log::info("trying to submit");
         done = true;
-        startRoutine(SubmitScore());
+        startRoutine(submitAndSayWhenDone());
     }
     if (!end) return;
     i += Time::unscaledDeltaTime();

@@ -32,6 +32,8 @@ public:
     std::string rankColourString;
     /// The run's score has gone to the score server.
     bool done = false;
+    /// The server has answered both lists, or failed to.
+    bool submitted = false;
     /// The player's place and name on the store platform's board, after an upload.
     int steamRank = 0;
     std::string steamName;
@@ -66,6 +68,8 @@ public:
 
 private:
     void fillGrandDojoBox();
+    /// `SubmitScore`, and then `submitted`.
+    Routine submitAndSayWhenDone();
     Object& addRow(Object& parent, float y);
     void clearRows(Object& parent);
 };

@@ -1,6 +1,7 @@
 #include "battle/battle_test.h"
 #include "battle/scenes/arena.h"
 #include "battle/screens/timing_circle.h"
+#include "battle/weapons/extra_animation.h"
 #include "engine/animation/detail/clip.h"
 #include "shell/sfx.h"
 
@@ -186,11 +187,31 @@ TEST_F(FightTest, ThePotionsDrinkerComesBackFromItsEvolvedForm) {
     const float before = duck(kPlayer).enemyHp;
     ASSERT_TRUE(tapAt(0.8f));
     ASSERT_TRUE(waitUntil([] { return duck(kPlayer).hidden; }, 3));
-    EXPECT_TRUE(scene().findNamed("evolved duck(Clone)"));
+    const Ref<EvoDuck> shot = scene().find<EvoDuck>();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(shot->object().findInChildren<EvolvedDuck>());
     EXPECT_TRUE(waitUntil([] { return !duck(kPlayer).hidden && duck(kPlayer).readyToAttack; }, 3));
     EXPECT_LT(duck(kPlayer).enemyHp, before) << "the form landed no blow";
     EXPECT_FALSE(duck(kPlayer).special);
-    EXPECT_FALSE(scene().findNamed("evolved duck(Clone)"));
+    EXPECT_FALSE(shot) << "the form outlived its end";
+    EXPECT_FALSE(scene().find<EvolvedDuck>());
+}
+
+/// A special's impact goes once its sparks and dust have, so that a long fight leaves nothing behind.
+TEST_F(FightTest, ASpecialsImpactIsGoneOnceItsPiecesAre) {
+    constexpr int kEarthquakeGenerator = 10;
+    for (const int weaponId : {kMallet, kEarthquakeGenerator}) {
+        SCOPED_TRACE(weaponId);
+        setPlayer(100, weaponId);
+        startFight();
+        duck(kPlayer).enemyHp = duck(kEnemy).enemyHp = 1e5f;
+        for (int special = 0; special < 2; ++special) {
+            ASSERT_TRUE(tapAt(0.8f));
+            ASSERT_TRUE(waitUntil([] { return bool(scene().findNamed("special impact(Clone)")); }, 3));
+            EXPECT_TRUE(waitUntil([] { return !scene().findNamed("special impact(Clone)"); }, 3))
+                << "an impact outlived its pieces";
+        }
+    }
 }
 
 TEST_F(FightTest, TheCardShowsTheOpponentsGearAndFightsWithWhatWasChosen) {

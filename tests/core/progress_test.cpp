@@ -1,5 +1,6 @@
 #include <climits>
 #include <cstdio>
+#include <regex>
 
 #include "core/data_management.h"
 #include "core/highscores.h"
@@ -131,6 +132,22 @@ TEST_F(Progress, XPOnlyRisesInTheStoreUnlessACodeIsImported) {
     EXPECT_EQ(Prefs::getFloat("powerXP"), 0);
 }
 
+TEST_F(Progress, XPAboveTheHighestLoadsAsTheHighest) {
+    constexpr float kHighest = 1'000'000;
+    const std::string fresh = saved();
+    EXPECT_EQ(LoadDataFromString(CompressString(fresh + "powerXP~1E+07~float`healthXP~1e30~float`")), "success");
+    EXPECT_EQ(Levels::powerXP, kHighest);
+    EXPECT_EQ(Levels::healthXP, kHighest);
+    EXPECT_NE(saved().find("`powerXP~1000000~float`"), std::string::npos);
+
+    Prefs::setFloat("speedXP", 3e9f);
+    Prefs::setFloat("defenceXP", kHighest);
+    Load();
+    EXPECT_EQ(Levels::speedXP, kHighest);
+    EXPECT_EQ(Levels::defenceXP, kHighest);
+    EXPECT_EQ(Prefs::getFloat("speedXP"), kHighest) << "a higher stored value would keep later saves out";
+}
+
 TEST_F(Progress, TheInventoryStringKeepsOrderAndRepeatsAndHoldsLevelsFromOneToFive) {
     const std::pair<std::string_view, std::string_view> readAndWritten[] = {
         {"14,2,9", "14,2,5"},
@@ -178,7 +195,6 @@ TEST_F(Progress, BadValuesTakeTheirDefaultsAndTheOthersStillLoad) {
         "duckPosition~1e30,2~string",
         "powerXP~NaN~float",
         "speedXP~1e39~float",
-        "healthXP~1e30~float",
         "defenceXP~-5~float",
         "eyeId~0~int",
         "hatId~26~int",
@@ -210,7 +226,7 @@ TEST_F(Progress, AnInvalidCodeChangesNothing) {
         "hello there",
         "AAA=",
         "====",
-        code.substr(0, code.size() - 8),
+        code.substr(0, code.size() - 60),
         "////" + code.substr(4),
         CompressString(fresh.substr(0, fresh.find("textureId")) + "device"),
         CompressString(fresh + "coins~12x~int`"),
@@ -236,6 +252,29 @@ TEST_F(Progress, CodesAgreeWithTheSystemsOwnGzipAndBase64) {
                           played.size() % 256, played.size() / 256, played));
     EXPECT_EQ(LoadDataFromString(" \n" + foreign + "\r\n"), "success");
     EXPECT_EQ(saved(), played);
+}
+
+// A code comes back from mail and chat programs wrapped and spaced out, and some writers leave the checksum off.
+TEST_F(Progress, SpacesAnywhereAndAMissingChecksumAreOverlooked) {
+    playAWhile();
+    const std::string code = GetSaveDataString(), played = saveDataString;
+    const std::string spaced = std::regex_replace(code, std::regex(".{4}"), "$& ");
+    const std::string forms[] = {
+        shell("echo " + code + " | base64 -d | base64 -w 76 | sed 's/$/\\r/'"),
+        "\t" + spaced.substr(0, 40) + "\n\n" + spaced.substr(40),
+        shell("echo " + code + " | base64 -d | head -c -8 | base64 -w 60"),
+        shell("echo " + code + " | base64 -d | head -c -3 | base64 -w0"),
+    };
+    for (const std::string& form : forms) {
+        Clear();
+        EXPECT_EQ(LoadDataFromString(form), "success") << form;
+        EXPECT_EQ(saved(), played) << form;
+    }
+    Clear();
+    const std::string cleared = saved();
+    EXPECT_EQ(LoadDataFromString(shell("echo " + code + " | base64 -d | head -c -12 | base64 -w 60")), "invalid")
+        << "the data itself is cut short";
+    EXPECT_EQ(saved(), cleared);
 }
 
 TEST_F(Progress, GarbledCodesAreRefusedOrLeaveSoundValues) {

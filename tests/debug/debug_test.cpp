@@ -2,8 +2,10 @@
 
 #include <fstream>
 
+#include "core/items.h"
 #include "core/levels.h"
 #include "core/overworld_globals.h"
+#include "core/player_info.h"
 #include "debug/cheats.h"
 #include "debug/movement_prototypes.h"
 #include "debug/screenshot_taker.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "look/duck.h"
 #include "look/toolkit/inventory_prototype.h"
+#include "overworld/people/npc.h"
 #include "support/game_test.h"
 #include "training/coin_gui.h"
 #include "training/online/leaderboards.h"
@@ -104,6 +107,29 @@ TEST_F(DebugTest, AScreenshotIsAPictureOfTheViewAndAFailedOneIsTriedOnce) {
     const std::string shot = bytes(std::ifstream(folder + "/2 - iPhone.png"));
     EXPECT_TRUE(shot.starts_with("\x89PNG"));
     EXPECT_TRUE(shot == bytes(std::ifstream(folder + "/view.png")));
+}
+
+TEST_F(DebugTest, TheScreenshotTakerHidesTheCoinCounterWhileTheGamesStillPayCoins) {
+    run("scene Debug\nclick screenshots\nscene MountainSpeed");
+    runBot(15);
+    EXPECT_FALSE(scene().find<CoinGUI>()) << "hidden";
+    EXPECT_GT(CoinGUI::inScene().coins, 0);
+    EXPECT_EQ(PlayerInfo::coins, CoinGUI::inScene().coins);
+}
+
+TEST_F(DebugTest, AQuickWinShowsItsItemEvenBesideAnNpcWhoFightsForCoins) {
+    open("Overworld");
+    const auto npcs = scene().findAll<NPC>();
+    const auto fightsForCoins = std::ranges::find_if(npcs, [](const Ref<NPC>& npc) {
+        return npc->battle && npc->coinPrize && npc->longMessages.empty() && !npc->tutorial && !npc->builder;
+    });
+    ASSERT_NE(fightsForCoins, npcs.end());
+    OverworldGlobals::duckPosition = (*fightsForCoins)->object().position().xy() + Vec2{0.5f, 0};
+    OverworldGlobals::currentPrize = Items::getArmour(2, Inventory::Types::HAT);
+
+    run("scene Debug\nclick winBattle\nwait 1");
+    EXPECT_FALSE(OverworldGlobals::currentPrize) << "the NPC has set up its own battle";
+    EXPECT_THAT(texts(), Contains(Items::getArmour(2, Inventory::Types::HAT)->name));
 }
 
 TEST_F(DebugTest, TheAvatarIsWrittenAsXmlAndReadBackAndBadXmlIsReported) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/battle_control.h"
 #include "core/inventory.h"
 #include "engine/physics/physics.h"
@@ -117,15 +119,49 @@ TEST_F(Prototypes, TheSecondBattlePanelGivesGearAndStartsTheFight) {
     EXPECT_FALSE(BattleControl::pause);
 }
 
-TEST_F(Prototypes, EveryToolAndPrototypeSceneTakesRandomInput) {
-    for (const char* sceneName :
-         {"Debug", "ControllerTest", "RemoteTest", "MovementTest", "TerrainTest", "ItemListTest", "AvatarTest",
-          "InventoryPrototype", "SocialTest", "MountainSpecialPrototype", "SwampPowerPrototype",
-          "SwampDefencePrototype", "SwampHealthPrototype", "BattleCanvasTest", "BehaviourShelf", "OverworldPieces"}) {
+constexpr const char* kToolScenes[] = {"Debug",
+                                       "ControllerTest",
+                                       "RemoteTest",
+                                       "MovementTest",
+                                       "TerrainTest",
+                                       "ItemListTest",
+                                       "AvatarTest",
+                                       "InventoryPrototype",
+                                       "SocialTest",
+                                       "MountainSpecialPrototype",
+                                       "SwampPowerPrototype",
+                                       "SwampDefencePrototype",
+                                       "SwampHealthPrototype",
+                                       "BattleCanvasTest",
+                                       "BehaviourShelf",
+                                       "OverworldPieces"};
+
+TEST_F(Prototypes, EveryControlOfEveryToolSceneTakesAClick) {
+    for (const char* sceneName : kToolScenes) {
+        open(sceneName);
+        const std::vector<std::string> controls = clickable();
+        for (const std::string& control : std::set(controls.begin(), controls.end())) {
+            SCOPED_TRACE(fmt::format("{} in {}", control, sceneName));
+            open(sceneName);
+            click(control);
+            wait(0.5f);
+        }
+    }
+}
+
+/// The random player wanders from these scenes into the rest of the game, so each seed takes another way.
+struct RandomInput : GameTest, testing::WithParamInterface<std::uint64_t> {
+    RandomInput() : GameTest({.seed = GetParam()}) {}
+};
+
+TEST_P(RandomInput, EveryToolAndPrototypeSceneTakesIt) {
+    for (const char* sceneName : kToolScenes) {
         SCOPED_TRACE(sceneName);
         run(fmt::format("scene {}\nmonkey 20", sceneName));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1, 2, 6, 7, 11, 22));
 
 }  // namespace
 }  // namespace mire

@@ -64,6 +64,8 @@ TEST_F(Duck, ABlinkOutlastsARedrawAndAPauseButNeverReopensHurtEyes) {
     wait(0.2f);
     EXPECT_EQ(imageOf(duck.eyeTop), "duck/eye1_top_side");
     EXPECT_FALSE(duck.eyeBottom->get<Sprite>().isLive());
+    EXPECT_EQ(imageOf(duck.eyeHurt), "duck/eyeBottomSideHurt");
+    EXPECT_EQ(imageOf(duck.eyeHurt->findDescendant("eye_hurt_top")), "duck/eyeTopSideHurt");
 }
 
 TEST_F(Duck, TheDriverSwitchesStatesAndTellsItsListener) {

@@ -34,6 +34,7 @@ public:
     void stopDuck() override {}
     void hideSpeechBubble() override { bubbleHidden = true; }
     void redrawDuck() override { ++redraws; }
+    void progressReplaced() override {}
     void CloseInventory() override { ++closings; }
 };
 

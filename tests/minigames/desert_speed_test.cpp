@@ -7,6 +7,7 @@
 
 #include "engine/camera.h"
 #include "engine/draw/mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "mini_game_test.h"
 #include "minigames/mountain_desert_swamp/desert_speed/dune_terrain.h"
@@ -73,6 +74,34 @@ TEST_F(DesertSpeedTest, SegmentsThatStayInTheirSlotAreNotRebuilt) {
         EXPECT_EQ(dunes().segments[i]->terrain->pathPoints.size(), 52u);
         EXPECT_EQ(dunes().segments[i]->terrain->object().get<Mesh>().vertices.data(), shapes[i]) << "segment " << i;
     }
+}
+
+TEST_F(DesertSpeedTest, ARecycledSegmentDrawsItsSandWhereTheBoardMeetsIt) {
+    const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return std::abs(cross(b - a, c - a)) / 2; };
+    begin();
+    Rigidbody& body = board().object().get<Rigidbody>();
+    body.setPosition({400, Dunes::GetPathPosY(400) + 1});
+    step(2);
+    for (const Ref<DS_TerrainSegment>& segment : dunes().segments) {
+        SCOPED_TRACE(segment->positionIndex);
+        const float fromX = static_cast<float>(segment->positionIndex) * dunes().segmentWidth;
+        const std::vector<Vec2> outline = DS_TerrainSegment::outlineOf(dunes().GetPathShape(fromX));
+        EXPECT_EQ(segment->object().get<PolygonCollider>().points(), outline);
+
+        const Mesh& sand = segment->object().get<Mesh>();
+        ASSERT_EQ(sand.vertices.size(), outline.size());
+        float inside = 0, filled = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            EXPECT_EQ(sand.vertices[i].position, outline[i]);
+            inside += cross(outline[i], outline[(i + 1) % outline.size()]) / 2;
+        }
+        for (std::size_t i = 0; i + 2 < sand.triangles.size(); i += 3) {
+            const auto corner = [&](std::size_t k) { return sand.vertices.at(sand.triangles[i + k]).position; };
+            filled += area(corner(0), corner(1), corner(2));
+        }
+        EXPECT_NEAR(filled, std::abs(inside), 0.05f) << "the drawn sand fills its outline";
+    }
+    EXPECT_GT(dunes().segments.front()->positionIndex, 20) << "the segments have moved on";
 }
 
 TEST_F(DesertSpeedTest, GroundCoversTheViewAtEveryZoom) {

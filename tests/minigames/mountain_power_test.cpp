@@ -1,5 +1,8 @@
 #include "minigames/mountain_desert_swamp/mountain_power/mountain_power.h"
 
+#include <algorithm>
+
+#include "engine/draw/sprite.h"
 #include "engine/physics/rigidbody.h"
 #include "mini_game_test.h"
 
@@ -70,6 +73,35 @@ TEST_F(MountainPowerTest, TheDuckWalksOnThePillarsAndStandsInTheAirWhateverIsHel
     ASSERT_FALSE(duck().IsTouchingGround());
     EXPECT_EQ(duck().duck->currentState(), "stand_side");
     player.letGoOfEverything();
+}
+
+// From the first blink over a pillar to its drop, or over the sky to the pillar's fall back in.
+TEST_F(MountainPowerTest, AtTheHardestAWarningStillGivesAPersonTimeToGetAway) {
+    constexpr float kLeastWarning = 0.4f;
+    openCard(1);
+    click("okay");
+    pressKey(Key::space);
+    // The pace is the hardest from the end of the first whole cycle. Unplayed, the row soon piles up and its pillars
+    // hold each other up, which leaves the pace where it was.
+    game().timeToMaxDifficulty = 1;
+    duck().rigidbody->setSimulated(false);
+    duck().object().setPosition({30, 0, 0});
+    const auto fellBackIn = [] {
+        return std::ranges::any_of(game().columns, [](const Ref<Object>& column) { return column->position().y > 8; });
+    };
+    ASSERT_TRUE(waitUntil(fellBackIn, 10));
+
+    const Sprite& sign = *game().warning->sr;
+    for (int warning = 0; warning < 4; ++warning) {
+        SCOPED_TRACE(warning);
+        // A warning's sign is put away before its pillar moves, so the next that shows is another's first blink.
+        ASSERT_TRUE(waitUntil([&] { return sign.enabled(); }, 10));
+        const float firstBlink = Time::sceneTime();
+        const bool overPillar = game().warning->object().position().y < 1;
+        ASSERT_TRUE(waitUntil([&] { return overPillar ? slabsShown() < 4 : fellBackIn(); }, 5));
+        EXPECT_GE(Time::sceneTime() - firstBlink, kLeastWarning) << (overPillar ? "drop" : "return");
+    }
+    EXPECT_FALSE(ended());
 }
 
 TEST_F(MountainPowerTest, APillarOnTheHeadEndsTheRun) {

@@ -1,6 +1,7 @@
 #include "minigames/mountain_desert_swamp/mountain_special/mountain_special.h"
 
 #include "engine/camera.h"
+#include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "mini_game_test.h"
@@ -15,6 +16,25 @@ protected:
 
     static MountainJump& duck() { return *scene().find<MountainJump>(); }
     static MountainJumpLevelGenerate& levels() { return *scene().find<MountainJumpLevelGenerate>(); }
+
+    /// Where the ledge marks in view are.
+    static std::vector<Vec2> marksShown() {
+        std::vector<Vec2> marks;
+        for (const Ref<Sprite>& sprite : scene().findAll<Sprite>()) {
+            if (sprite->isLive() && sprite->image.name() == "games/mountain_special/target") {
+                marks.push_back(sprite->object().position().xy());
+            }
+        }
+        return marks;
+    }
+    /// Drops the duck from just over that point, as from a jump, and waits for its landing.
+    bool landAt(Vec2 point) {
+        duck().jumped = true;
+        duck().jumpDelay = -1;
+        duck().rb2d->type = BodyType::dynamic;
+        duck().rb2d->setPosition(point + Vec2{0, 1.3f});
+        return waitUntil([] { return !duck().jumped; }, 1);
+    }
 
     /// Holds the pointer for that long and lets go.
     void charge(float seconds) {
@@ -98,17 +118,29 @@ TEST_F(MountainSpecialTest, OnlyALandingOnTheTargetPaysACoin) {
     // Put the duck just over the target's marker, then just over its ledge beside the marker.
     const float beside = target->object().get<BoxCollider>().size().x / 2 + 0.2f;
     for (const float aside : {0.f, beside}) {
-        duck().jumped = true;
-        duck().jumpDelay = -1;
         duck().currentTarget = target;
-        duck().rb2d->type = BodyType::dynamic;
-        const Vec2 over = target->object().position().xy() + Vec2{aside, 1.3f};
-        duck().rb2d->setPosition(over);
-        ASSERT_TRUE(waitUntil([] { return !duck().jumped; }, 1));
+        ASSERT_TRUE(landAt(target->object().position().xy() + Vec2{aside, 0}));
         duck().rb2d->setPosition(duck().rb2d->position() - Vec2{8, 0});
         step();
     }
     EXPECT_EQ(CoinGUI::inScene().coins, 1);
+}
+
+// A good landing on a marked ledge must pay, so the one mark shown is on the ledge that does.
+TEST_F(MountainSpecialTest, OnlyTheLedgeThatPaysIsMarked) {
+    begin();
+    wait(1);
+    for (int hop = 0; hop < 4; ++hop) {
+        SCOPED_TRACE(hop);
+        const std::vector<Vec2> marks = marksShown();
+        ASSERT_EQ(marks.size(), 1u);
+        const Vec2 target = duck().currentTarget->object().position().xy();
+        EXPECT_NEAR(marks.front().x, target.x, 0.01f);
+        EXPECT_NEAR(marks.front().y, target.y, 0.1f);
+        const int coins = CoinGUI::inScene().coins;
+        ASSERT_TRUE(landAt(marks.front()));
+        EXPECT_EQ(CoinGUI::inScene().coins, coins + 1);
+    }
 }
 
 }  // namespace

@@ -112,6 +112,20 @@ TEST_F(TravelTest, FlightTakesTheDuckToAnotherWorld) {
     EXPECT_TRUE(city.box.contains(Cell::at(duck())));
 }
 
+// The button slides out of view only after the scene has begun, so a duck that cannot fly can still reach it at first.
+TEST_F(TravelTest, TheFlyButtonOpensTheMenuOnlyForADuckThatCanFly) {
+    for (const bool canFly : {false, true}) {
+        SCOPED_TRACE(canFly);
+        OverworldGlobals::canFly = canFly;
+        open("Overworld");
+        ASSERT_THAT(clickable(), testing::Contains("fly"));
+        click("fly");
+        wait(0.5f);
+        EXPECT_EQ(std::ranges::count(clickable(), "flyToCity"), canFly ? 1 : 0);
+        EXPECT_EQ(Time::paused(), canFly);
+    }
+}
+
 TEST_F(TravelTest, BothSinkHolesLeadUnderground) {
     for (const auto& [world, below] :
          {std::pair{Worlds::CITY, Locations::UNDERGROUND_CITY}, {Worlds::DESERT, Locations::UNDERGROUND_DESERT}}) {

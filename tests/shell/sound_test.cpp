@@ -33,8 +33,10 @@ protected:
 };
 
 TEST_F(SoundTest, EverySoundHasClipsAndIsFoundByName) {
+    const SFX::SoundEffectsList& list = SFX::instance->soundEffectsList;
+    ASSERT_EQ(std::ssize(list), static_cast<int>(Sound::coin) + 1);
     for (int sound = 0; sound <= static_cast<int>(Sound::coin); ++sound) {
-        EXPECT_EQ(SFX::instance->soundEffectsList.at(sound).empty(), Sound(sound) == Sound::none) << sound;
+        EXPECT_EQ(list[sound].empty(), Sound(sound) == Sound::none) << sound;
     }
     EXPECT_EQ(SFX::named("splat"), Sound::splat);
     EXPECT_THROW(SFX::named("spalt"), std::invalid_argument);

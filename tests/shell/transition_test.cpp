@@ -130,6 +130,7 @@ struct StandingDuck : Component, OverworldLink {
     void stopDuck() override {}
     void hideSpeechBubble() override {}
     void redrawDuck() override {}
+    void progressReplaced() override {}
 };
 
 TEST_F(TransitionTest, InTheOverworldTheHoleClosesOnTheDuckOrOnTheBattle) {

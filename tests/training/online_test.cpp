@@ -3,14 +3,19 @@
 #include <cstdlib>
 
 #include "core/highscores.h"
+#include "core/items.h"
 #include "core/overworld_globals.h"
 #include "core/player_info.h"
 #include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "look/animation_avatar.h"
 #include "shell/scene_buttons.h"
 #include "support/online_game_test.h"
 #include "training/game_ender.h"
+#include "training/online/arena.h"
+#include "training/online/leaderboard_entry.h"
 #include "training/online/leaderboards.h"
 #include "training/online/ranking.h"
 #include "training/online/score_server.h"
@@ -22,9 +27,20 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 constexpr const char* kScores = "/api/mirelund_battle/battlescores.php";
+constexpr const char* kGetDuck = "/api/mirelund_battle/getduckinfo.php";
+
+/// Each row's place and name, run together: "1.Ann".
+std::vector<std::string> rowsOf(const Object& list) {
+    std::vector<std::string> rows;
+    for (const Ref<Object>& row : list.children()) {
+        rows.push_back(row->child("position").get<Label>().text() + row->child("name").get<Label>().text());
+    }
+    return rows;
+}
 
 TEST(Ranking, LettersLinesAndRepliesFollowTheTable) {
     const std::vector<std::pair<float, std::string>> letters{{4.99f, "S"}, {5, "A+"}, {14, "A"},  {15, "A-"},
@@ -46,6 +62,20 @@ TEST(Ranking, LettersLinesAndRepliesFollowTheTable) {
     EXPECT_EQ(reply->rows[1].name, "b");
     EXPECT_EQ(reply->rows[2].score, "9");
     EXPECT_EQ(parseScoreReply("1/2,a|1-broken-c|3")->rows.size(), 1U) << "a row without a bar ends the list";
+    EXPECT_EQ(parseScoreReply("1/2,a|1-b|2-c|3", 2)->rows.size(), 2U);
+
+    const auto spaced = parseScoreReply("\n 3 / 8 , a | 300 \r\n-\n-b|250\n");
+    ASSERT_TRUE(spaced) << "white space around the values";
+    EXPECT_EQ(spaced->position, 3);
+    EXPECT_EQ(spaced->total, 8);
+    ASSERT_EQ(spaced->rows.size(), 2U);
+    EXPECT_EQ(spaced->rows[0].name, "a");
+    EXPECT_EQ(spaced->rows[0].score, "300");
+    EXPECT_EQ(spaced->rows[1].score, "250");
+    for (const char* head : {"12/340", "12/340\n", " 12 / 340 ,x"}) {
+        ASSERT_TRUE(parseScoreHead(head)) << head;
+        EXPECT_EQ(parseScoreHead(head)->position, 12);
+    }
     for (const char* malformed : {"", "12/0,a|1", "x/3,a|1", "3/4", "3,a|1", "-1/4,a|1"}) {
         EXPECT_FALSE(parseScoreReply(malformed)) << malformed;
     }
@@ -98,14 +128,84 @@ TEST_F(OnlineTest, AGrandDojoRunSendsItsBestForBothListsAndShowsTheRows) {
 
     GameEnder& ender = GameEnder::inScene();
     EXPECT_THAT(ender.topPercentGlobally->text(), HasSubstr("Rank B</color> (Top 25% globally)"));
-    std::vector<std::string> rows;
-    for (const Ref<Object>& row : ender.scores->children()) {
-        rows.push_back(row->child("position").get<Label>().text() + row->child("name").get<Label>().text());
-    }
-    EXPECT_THAT(rows, ElementsAre("3....", "1.Ann <b>", "2....", "3....")) << "names from outside stay plain text";
+    EXPECT_THAT(rowsOf(*ender.scores), ElementsAre("3....", "1.Ann <b>", "2....", "3...."))
+        << "names from outside stay plain text";
     EXPECT_TRUE(ender.scores->children().at(1)->child("name").get<Label>().style().plain);
     EXPECT_EQ(ender.facebookScores->children().size(), 4U);
     for (const auto& request : server.received()) EXPECT_EQ(request.authorization.empty(), request.path == kScores);
+}
+
+TEST_F(OnlineTest, AGlobalRowHiddenWhileItsNameWasOnItsWayShowsItOnceShownAgain) {
+    signedIn();
+    server.answer(kScores, {.body = "3/8,11|300"});
+    server.answer("/11", {.body = R"({"name": "Ann"})", .delay = std::chrono::milliseconds(800)});
+    endGrandDojoRun();
+    ASSERT_TRUE(waitForServer(
+        [&] { return testing::Value(clickable(), Contains("friendsTab")) && sentTo("/11").size() == 1; }));
+    click("friendsTab");
+    click("friendsTab");
+    const Object& global = *GameEnder::inScene().scores;
+    EXPECT_TRUE(waitForServer([&] { return rowsOf(global).at(1) == "1.Ann"; }, 5)) << rowsOf(global).at(1);
+}
+
+TEST_F(OnlineTest, AListLongerThanTheBoardShowsAndLooksUpOnlyWhatTheBoardHolds) {
+    signedIn();
+    std::string rows;
+    for (int row = 0; row < 3000; ++row) rows += fmt::format("{}r{}|{}", row == 0 ? "" : "-", row, 3000 - row);
+    server.answer(kScores, {.body = "5/3000," + rows});
+    endGrandDojoRun();
+    const auto lookUps = [&] {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(server.received(), [](const auto& request) { return request.path[1] == 'r'; }));
+    };
+    constexpr auto kMost = static_cast<std::size_t>(LeaderboardEntry::kMostRows);
+    ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() == 2 && lookUps() >= kMost; }));
+    settle(0.3f);
+
+    GameEnder& ender = GameEnder::inScene();
+    const std::vector<Ref<Object>> shown = ender.scores->children();
+    ASSERT_EQ(shown.size(), kMost + 1) << "the player's own row and those above it";
+    EXPECT_EQ(lookUps(), kMost);
+    EXPECT_EQ(rowsOf(*ender.scores).back(), fmt::format("{}....", kMost));
+    const Rect board = ender.scores->parent()->get<Sprite>().bounds();
+    const float own = shown.front()->position().y;
+    for (const Ref<Object>& row : shown) {
+        if (row != shown.front()) {
+            EXPECT_GE(row->position().y - own, LeaderboardEntry::kRowPitch * 0.99f);
+        }
+        const Rect cell = row->child("score").get<Label>().bounds();
+        EXPECT_TRUE(board.contains(cell.min) && board.contains(cell.max)) << row->position().y;
+    }
+
+    click("friendsTab");
+    EXPECT_TRUE(waitForServer([&] { return lookUps() >= 2 * kMost; }));
+    settle(0.3f);
+    EXPECT_EQ(ender.facebookScores->children().size(), kMost + 1);
+    EXPECT_EQ(lookUps(), 2 * kMost);
+}
+
+TEST_F(OnlineTest, AConnectedPlayerWhomTheServerFailsIsToldSoAndNotAskedToConnect) {
+    const std::string connect = "Connect to Facebook for rankings",
+                      unreachable = "The rankings can't be reached right now.";
+    endGrandDojoRun();
+    settle(0.2f);
+    EXPECT_THAT(texts(), Contains(connect)) << "a player who is not connected";
+
+    signedIn();
+    const std::vector<std::pair<std::string, LoopbackServer::Reply>> failures{
+        {"an error status", {.status = 500, .body = "oops", .delay = std::chrono::milliseconds(300)}},
+        {"a reply over the limit", {.body = "1/1,a|1-" + std::string(2 << 20, 'x')}},
+        {"a refused port", {}},
+    };
+    for (const auto& [what, reply] : failures) {
+        if (what == "a refused port") setenv(ScoreServer::kHostSetting, "http://127.0.0.1:1", 1);
+        server.answer(kScores, reply);
+        endGrandDojoRun();
+        settle(0.1f);
+        EXPECT_THAT(texts(), Not(Contains(connect))) << what << ", while the lists are on their way";
+        EXPECT_TRUE(waitForServer([&] { return testing::Value(texts(), Contains(unreachable)); })) << what;
+        EXPECT_THAT(texts(), Not(Contains(connect))) << what;
+    }
 }
 
 TEST_F(OnlineTest, AFailedGlobalListStillSendsTheFriendsOne) {
@@ -178,6 +278,72 @@ TEST_F(OnlineTest, TheArenaConnectsGreetsAndShowsAnOpponent) {
     EXPECT_THAT(fields[15], Pair("Key", MD5::Encrypt(kSecret)));
 }
 
+TEST_F(OnlineTest, TheGreetingShowsTheFirstNameAsItStands) {
+    signedIn();
+    ZEPFacebook::me.first_name = "<color=#ff0000>Pud</color>";
+    open("Arena");
+    settle(0.2f);
+    EXPECT_EQ(scene().findNamed("goAhead")->get<Label>().plainText(),
+              "Go ahead <color=#ff0000>Pud</color>, the world is waiting to battle!");
+}
+
+TEST_F(OnlineTest, RepliesWithWhiteSpaceAroundTheirValuesAreRead) {
+    signedIn();
+    // The picker reads only the head.
+    server.answer(kScores, {.body = "Score updated successfully\n12/340\n"});
+    Highscores::SetHighScore("MountainPower", 300);
+    open("GrandDojo");
+    click("MountainPower");
+    EXPECT_TRUE(waitForServer([&] { return testing::Value(texts(), Contains(HasSubstr("Rank S"))); }));
+
+    server.answer(kScores, {.body = "Score added successfully\n 3 / 8 ,11| 300 \n-12|250\n"});
+    endGrandDojoRun();
+    GameEnder& ender = GameEnder::inScene();
+    ASSERT_TRUE(waitForServer([&] { return ender.scores->children().size() == 3; }));
+    EXPECT_THAT(ender.topPercentGlobally->text(), HasSubstr("Rank B</color> (Top 25% globally)"));
+    EXPECT_EQ(ender.scores->children().at(1)->child("score").get<Label>().text(), "300");
+
+    server.answer(kGetDuck, {.body = "3|2|1|0|0|4|0.25, Rival , 7 , 500|400|300|200|100\r\n"});
+    open("Arena");
+    click("enter");
+    EXPECT_TRUE(waitForServer([&] { return testing::Value(texts(), Contains("LEVEL 15")); }));
+    EXPECT_THAT(texts(), Contains("Rival"));
+
+    // What cannot be read is said in the log.
+    server.answer(kGetDuck, {.body = "a duck?"});
+    server.answer(kScores, {.body = "a rank?"});
+    open("Arena");
+    click("enter");
+    EXPECT_TRUE(waitForServer([] { return Log::contains("A malformed duck"); }));
+    open("GrandDojo");
+    click("MountainPower");
+    EXPECT_TRUE(waitForServer([] { return Log::contains("A malformed rank line"); }));
+}
+
+TEST_F(OnlineTest, EveryHatLeavesTheOpponentsNameAndLevelReadable) {
+    signedIn();
+    server.answer(kGetDuck, {.body = "0|2|0|0|0|4|0.25,Rival Duckington,7,500|400|300|200|100"});
+    open("Arena");
+    click("enter");
+    ASSERT_TRUE(waitForServer([] { return static_cast<bool>(scene().find<Opponent>()); }));
+    settle(0.5f);
+    Opponent& card = *scene().find<Opponent>();
+    const Rect sheet = card.object().child("card").get<Sprite>().bounds();
+    int hats = 0;
+    for (const Items::Key& key : Items::keys()) {
+        if (key.type != Inventory::Types::HAT) continue;
+        ++hats;
+        card.Init(fmt::format("{0}|2|{0}|0|0|4|0.25", key.id), "Rival Duckington", 15, 1);
+        step();
+        const Rect hat = card.duck->hat->get<Sprite>().bounds();
+        for (const Ref<Label>& label : {card.playerNameText, card.playerLevelText}) {
+            EXPECT_FALSE(hat.overlaps(label->bounds())) << key.word << " hides " << label->text();
+        }
+        EXPECT_LT(hat.max.y, sheet.max.y) << key.word << " stays on the card";
+    }
+    EXPECT_GT(hats, 20);
+}
+
 TEST_F(OnlineTest, BadRepliesAndAServerThatHangsLeaveTheGamePlaying) {
     signedIn();
     const std::vector<LoopbackServer::Reply> replies{
@@ -240,11 +406,7 @@ TEST_F(OnlineTest, AStoreBoardShowsItsOwnRanksAndNames) {
     endGrandDojoRun();
     GameEnder::inScene().SubmitScoreToSteam();
     wait(0.2f);
-    std::vector<std::string> rows;
-    for (const Ref<Object>& row : GameEnder::inScene().scores->children()) {
-        rows.push_back(row->child("position").get<Label>().text() + row->child("name").get<Label>().text());
-    }
-    EXPECT_THAT(rows, ElementsAre("2.Me", "1.Ada", "2.Me", "3.Bea"));
+    EXPECT_THAT(rowsOf(*GameEnder::inScene().scores), ElementsAre("2.Me", "1.Ada", "2.Me", "3.Bea"));
     EXPECT_THAT(GameEnder::inScene().topPercentGlobally->text(), HasSubstr("(Top 33% globally)"));
 }
 

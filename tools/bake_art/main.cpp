@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "bake_art/canvas.h"
 #include "bake_art/contact_sheet.h"
 #include "bake_art/pack_files.h"
 #include "bake_art/rasterise.h"
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage = R"(usage: bake_art --pack OUT.json [--page-texels N] FILE.svg...
        bake_art --sheet OUT.png PACK_FOLDER_OR_FILE [ID_PREFIX]
+       bake_art --icon OUT.png TEXELS FILE.svg ID
 )";
 
 std::string readFile(const fs::path& path) {
@@ -47,11 +49,32 @@ std::vector<std::string> svgFilesAt(const std::string& folderOrFile) {
     return files;
 }
 
-std::vector<Drawing> rasteriseFiles(std::span<const std::string> files, const std::string& idPrefix) {
+std::vector<Drawing> rasteriseFiles(std::span<const std::string> files, const std::string& idPrefix,
+                                    double densityScale = 1) {
     if (files.empty()) return {};
     std::vector<Source> sources;
     for (const std::string& file : files) sources.push_back({file, readFile(file)});
-    return rasterise(sources, styleFor(files.front()), idPrefix);
+    return rasterise(sources, styleFor(files.front()), idPrefix, densityScale);
+}
+
+/// Writes the square sprite `id` of `file` as a PNG of `texels` a side, drawn afresh at that size as a desktop's
+/// menu shows it, rather than scaled from the game's texels.
+void writeIcon(const std::string& pngPath, int texels, const std::string& file, const std::string& id) {
+    const auto draw = [&](double densityScale) {
+        for (Drawing& drawing : rasteriseFiles(std::span(&file, 1), id, densityScale)) {
+            if (drawing.id == id) return std::move(drawing.image);
+        }
+        throw std::runtime_error(fmt::format("{} has no sprite '{}'", file, id));
+    };
+    const Image natural = draw(1);
+    if (natural.width != natural.height) throw std::runtime_error(fmt::format("'{}' is not square", id));
+    Image icon = draw(static_cast<double>(texels) / natural.width);
+    if (icon.width != texels || icon.height != texels) {
+        throw std::runtime_error(fmt::format("'{}' cannot be drawn {} texels a side", id, texels));
+    }
+    if (cairo_surface_write_to_png(surfaceOf(icon).get(), pngPath.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(fmt::format("{}: cannot be written", pngPath));
+    }
 }
 
 /// False if the arguments make no sense.
@@ -64,6 +87,12 @@ bool run(std::span<const std::string> args) {
     }
     if (args.size() >= 3 && args[0] == "--pack") {
         writePack(rasteriseFiles(args.subspan(2), {}), args[1]);
+        return true;
+    }
+    if (args.size() == 5 && args[0] == "--icon") {
+        const int texels = std::stoi(args[2]);
+        if (texels < 1 || texels > kMaxSpriteTexels) return false;
+        writeIcon(args[1], texels, args[3], args[4]);
         return true;
     }
     if ((args.size() == 3 || args.size() == 4) && args[0] == "--sheet") {

@@ -157,13 +157,19 @@ void checkSlice(const Drawing& drawing) {
     }
 }
 
-std::vector<Drawing> rasteriseFile(const Source& source, const std::string& css, const std::string& idPrefix) {
+std::vector<Drawing> rasteriseFile(const Source& source, const std::string& css, const std::string& idPrefix,
+                                   double densityScale) {
     Document document(source.svg, css);
-    std::vector<Drawing> drawings;
-    drawings.reserve(document.sprites().size());  // The jobs point into it.
-    std::vector<Job> jobs;
-    for (const SpriteEntry& entry : document.sprites()) {
+    std::vector<SpriteEntry> entries;
+    for (SpriteEntry entry : document.sprites()) {
         if (!entry.id.starts_with(idPrefix)) continue;
+        entry.density *= densityScale;
+        entries.push_back(std::move(entry));
+    }
+    std::vector<Drawing> drawings;
+    drawings.reserve(entries.size());  // The jobs point into it.
+    std::vector<Job> jobs;
+    for (const SpriteEntry& entry : entries) {
         drawings.push_back({entry.id, {}, {}, entry.slice, entry.box || entry.slice});
         jobs.push_back({&entry, {}, &drawings.back()});
     }
@@ -175,13 +181,13 @@ std::vector<Drawing> rasteriseFile(const Source& source, const std::string& css,
 
 }  // namespace
 
-std::vector<Drawing> rasterise(const std::vector<Source>& sources, const std::string& css,
-                               const std::string& idPrefix) {
+std::vector<Drawing> rasterise(const std::vector<Source>& sources, const std::string& css, const std::string& idPrefix,
+                               double densityScale) {
     std::vector<Drawing> pack;
     std::map<std::string, std::string> sourceOfId;
     for (const Source& source : sources) {
         try {
-            for (Drawing& drawing : rasteriseFile(source, css, idPrefix)) {
+            for (Drawing& drawing : rasteriseFile(source, css, idPrefix, densityScale)) {
                 if (const auto [first, isNew] = sourceOfId.emplace(drawing.id, source.name); !isNew) {
                     throw std::runtime_error(fmt::format("'{}' is already a sprite of {}", drawing.id, first->second));
                 }

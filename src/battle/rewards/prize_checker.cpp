@@ -23,6 +23,8 @@ void announceCoins(int coins) {
 
 }  // namespace
 
+void PrizeChecker::start() { wonPrize_ = OverworldGlobals::currentPrize; }
+
 void PrizeChecker::update() {
     if (!hasChecked && !Transition::currentlyTransitioning) Check();
 }
@@ -30,8 +32,8 @@ void PrizeChecker::update() {
 void PrizeChecker::Check() {
     using namespace OverworldGlobals;
     hasChecked = true;
-    if (std::exchange(justWonAPrize, false)) {
-        announceItem(currentPrize->itemId, currentPrize->type, currentPrize->level);
+    if (std::exchange(justWonAPrize, false) && wonPrize_) {
+        announceItem(wonPrize_->itemId, wonPrize_->type, wonPrize_->level);
     } else if (std::exchange(justWonCoins, false)) {
         announceCoins(currentCoinPrize);
     } else if (Levels::GetTotalLevel() > kRatingLevel && NPCprogress[kRatingNpc] > 0) {

@@ -122,52 +122,17 @@ std::optional<Step> meleeStepOf(std::string_view animation) {
 
 constexpr int kEarthquakeGenerator = 10, kPotion = 5;
 
-/// The potion's drinker, changed for one charge into a bigger duck of its element's colour and hat.
-class EvolvedDuck : public Behaviour {
-public:
-    void start() override {
-        const Ref<BattleDuck> drinker = object().findInParents<BattleDuck>();
-        const auto [colourId, hatId] = lookOf(drinker->slingshotElement);
-        Object& form = object().add("form", {0, 0, kFormZ}).scaled(kFormScale);
-        makeDuck(form, {.look = DuckLook{.hatId = hatId, .colourId = colourId}});
-        form_ = form;
-        startRoutine(charge(drinker));
+/// Orange in a fire wizard's hat, brown in a mole's, blue in a rain hat, yellow in a storm wizard's.
+DuckLook evolvedLookOf(Element element) {
+    switch (element) {
+        case Element::fire: return {.hatId = 19, .colourId = 1};
+        case Element::earth: return {.hatId = 8, .colourId = 15};
+        case Element::water: return {.hatId = 12, .colourId = 16};
+        case Element::electricity:
+        case Element::none: break;
     }
-
-private:
-    static constexpr float kFormScale = 1.25f, kFormZ = -0.5f;
-    static constexpr float kWaitSeconds = 0.5f, kLegSeconds = 0.25f, kReach = 4.6f;
-
-    struct Look {
-        int colourId, hatId;
-    };
-    /// Orange in a fire wizard's hat, brown in a mole's, blue in a rain hat, yellow in a storm wizard's.
-    static Look lookOf(Element element) {
-        switch (element) {
-            case Element::fire: return {1, 19};
-            case Element::earth: return {15, 8};
-            case Element::water: return {16, 12};
-            case Element::electricity:
-            case Element::none: break;
-        }
-        return {3, 23};
-    }
-
-    Routine charge(Ref<BattleDuck> drinker) {
-        co_await seconds(kWaitSeconds);
-        for (const float sign : {1.f, -1.f}) {
-            for (float t = 0; t < kLegSeconds; t += Time::deltaTime()) {
-                const float way = t / kLegSeconds;
-                form_->setLocalPosition({kReach * (sign > 0 ? way : 1 - way), 0, kFormZ});
-                co_await nextFrame();
-            }
-            if (sign > 0) drinker->Hit();
-        }
-        drinker->TransformBack();
-    }
-
-    Ref<Object> form_;
-};
+    return {.hatId = 23, .colourId = 3};
+}
 
 /// Stays where the drinker stood; the drinker ends the form, and with it the flight.
 BulletInfo potionForm() {
@@ -175,7 +140,7 @@ BulletInfo potionForm() {
     return {.duration = kLongerThanTheForm,
             .xCurve = {{0, 0}, {1, 1}},
             .yCurve = {{0, 0}, {1, 1}},
-            .bullet = {"evolved duck", [](Object& form) { form.with<EvolvedDuck>(); }}};
+            .bullet = {"evolved duck", [](Object& form) { form.with<EvoDuck>(); }}};
 }
 
 ExtraAnimation extrasOf(const Items::Weapon& weapon) {
@@ -218,6 +183,33 @@ ExtraAnimation extrasOf(const Items::Weapon& weapon) {
 }
 
 }  // namespace
+
+void EvoDuck::start() {
+    const Element element = object().findInParents<BattleDuck>()->slingshotElement;
+    Object& form = object().add("form", {0, 0, EvolvedDuck::kFormZ}).scaled(EvolvedDuck::kFormScale);
+    makeDuck(form, {.look = evolvedLookOf(element)});
+    form.with<EvolvedDuck>();
+}
+
+void EvolvedDuck::start() { startRoutine(charge(object().findInParents<BattleDuck>())); }
+
+void EvolvedDuck::EndAnimation() {
+    // The drinker lets go of its shot, and this duck goes with it.
+    object().findInParents<BattleDuck>()->TransformBack();
+}
+
+Routine EvolvedDuck::charge(Ref<BattleDuck> drinker) {
+    co_await seconds(kWaitSeconds);
+    for (const float sign : {1.f, -1.f}) {
+        for (float t = 0; t < kLegSeconds; t += Time::deltaTime()) {
+            const float way = t / kLegSeconds;
+            object().setLocalPosition({kReach * (sign > 0 ? way : 1 - way), 0, kFormZ});
+            co_await nextFrame();
+        }
+        if (sign > 0) drinker->Hit();
+    }
+    EndAnimation();
+}
 
 std::vector<ExtraAnimation> loadExtraAnimations() {
     std::vector<ExtraAnimation> all;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "core/items.h"
+#include "engine/behaviour.h"
 #include "engine/curve.h"
 #include "engine/template.h"
 
 namespace mire {
+
+class BattleDuck;
 
 // Locations are in world units from the attacker's feet, for a duck that faces right: the other duck's feet are at
 // (8, 0). The opponent's whole object is mirrored, and with it all that is made below it. A template may be left empty.
@@ -51,6 +54,28 @@ struct Pebble {
     Template bullet, hit;
 };
 Pebble slingshotPebble(Items::Element element);
+
+/// On the potion's special shot: the drinker, above it, changes into the evolved duck of its `slingshotElement`.
+class EvoDuck : public Behaviour {
+public:
+    void start() override;
+};
+
+/// The drinker changed for one charge into a bigger duck of its element's colour and hat. Half a second after it
+/// appears it charges, lands the drinker's blow at the far end and comes back, and then the form ends.
+class EvolvedDuck : public Behaviour {
+public:
+    static constexpr float kFormScale = 1.25f, kFormZ = -0.5f;
+
+    void start() override;
+    /// The drinker comes back as itself.
+    void EndAnimation();
+
+private:
+    static constexpr float kWaitSeconds = 0.5f, kLegSeconds = 0.25f, kReach = 4.6f;
+
+    Routine charge(Ref<BattleDuck> drinker);
+};
 
 /// The puff in which the potion's drinker vanishes and returns.
 Template potionPuff();

@@ -1,5 +1,7 @@
 #include "battle/weapons/special_impacts.h"
 
+#include <algorithm>
+
 #include "engine/draw/sprite.h"
 #include "shell/effects/templates.h"
 
@@ -41,7 +43,10 @@ private:
 };
 
 Template staged(std::vector<Piece> pieces) {
-    return {"special impact", [pieces = std::move(pieces)](Object& effect) { effect.with<Staged>(pieces); }};
+    const float last = std::ranges::max(pieces, {}, &Piece::delay).delay;
+    return {"special impact", [pieces = std::move(pieces), last](Object& effect) {
+                effect.with<Staged>(pieces).attach<BattleVFX>().lastPieceAt = last;
+            }};
 }
 
 const Color kVolt = Color::hex(0xffe14d);
@@ -103,6 +108,11 @@ const Color kSoil = Color::hex(0x8a5a34), kDust = Color::hex(0xcdb48e), kRain = 
 
 }  // namespace
 
+void BattleVFX::lateUpdate() {
+    age_ += Time::deltaTime();
+    if (age_ >= lastPieceAt && object().childCount() == 0) kill();
+}
+
 Color colourOf(Element element) {
     switch (element) {
         case Element::earth: return Color::hex(0xc9925a);
@@ -116,7 +126,7 @@ Color colourOf(Element element) {
 
 Template impactOf(Element element, float scale) {
     return {"special impact", [element, scale](Object& effect) {
-                effect.scaled(scale);
+                effect.scaled(scale).with<BattleVFX>();
                 instantiate(Effects::hitSpark(), effect);
                 switch (element) {
                     case Element::fire: instantiate(Effects::explosion(), effect).scaled(0.7f); break;

@@ -1,10 +1,13 @@
 #include "core/items.h"
+#include "engine/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/scene.h"
 #include "look/duck.h"
 #include "menus/save_buttons.h"
 #include "menus/start/start_scenes.h"
 #include "menus/start/start_up.h"
 #include "shell/backdrop.h"
+#include "shell/extension_methods.h"
 #include "shell/tween/animate.h"
 #include "shell/widgets/widgets.h"
 
@@ -52,10 +55,28 @@ void addDucks(Scene& scene) {
     }
 }
 
-void addStartButton() {
+constexpr Vec2 kStartSize{5.6f, 1.4f};
+constexpr float kLeastGap = 0.25f;
+
+/// In the middle, unless the view is too narrow for the button at its left as well: then as little off it as will do.
+class MakeRoomBeside : public Behaviour {
+public:
+    /// At the view's left edge.
+    Ref<Object> left;
+
+    explicit MakeRoomBeside(Ref<Object> button) : left(button) {}
+
+    void lateUpdate() override {
+        const float leftEnd = left->localPosition().x + left->get<ClickArea>().size().x / 2;
+        const float fromMiddle = leftEnd - kInterfaceHalfHeight * Screen::aspect();
+        SetLocalPosX(object(), std::max(0.f, fromMiddle + kLeastGap + kStartSize.x / 2));
+    }
+};
+
+void addStartButton(Object& clearSave) {
     const ButtonStyle style{
-        .text = Word::clickToStart, .icon = "ui/play", .color = ButtonColor::green, .size = {5.6f, 1.4f}};
-    Object& start = addButton(hud(Anchor::bottom), "start", {0, 1.15f}, style);
+        .text = Word::clickToStart, .icon = "ui/play", .color = ButtonColor::green, .size = kStartSize};
+    Object& start = addButton(hud(Anchor::bottom), "start", {0, 1.15f}, style).with<MakeRoomBeside>(clearSave);
     start.attach<ClickToTransitionToScene>("DuckDesigner").onSpacePressed = true;
     start.with<CheckForProgess>().with<Animate>(Tween::pulse(1.04f, 0.7f));
 }
@@ -67,11 +88,10 @@ void buildTitleScreen(Scene& scene) {
     addLogo(scene);
     addDucks(scene);
 
-    addStartButton();
+    addStartButton(addClearSaveButton(hud(Anchor::bottomLeft), {0.3f, 0.75f}));
     addMuteButton(hud(Anchor::topRight), {-kCornerInset, -kCornerInset});
     addRoundButton(hud(Anchor::topLeft), "language", {kCornerInset, -kCornerInset}, "ui/language", ButtonColor::blue)
         .with<ClickToTransitionToScene>("LanguageSelect", Transition::Type::WIPE, Transition::Type::WIPE);
-    addClearSaveButton(hud(Anchor::bottomLeft), {1.85f, 0.75f});
 }
 
 }  // namespace mire

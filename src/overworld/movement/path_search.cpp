@@ -60,10 +60,15 @@ std::vector<PathPoint> PathSearch::FindOpenPathPoints(int closedIndex) const {
         // A cell that is closed would be dropped anyway, so it is spared the ray.
         if (std::ranges::find(closedList, next, &PathPoint::cell) != closedList.end()) continue;
         if (!IsOpenInDirection(point.cell.centre(), direction)) continue;
-        children.push_back(
-            {.cell = next, .gScore = point.gScore + 1, .hScore = FindHScore(next), .parent = closedIndex});
+        children.push_back(CreateChildPoint(closedIndex, direction));
     }
     return children;
+}
+
+PathPoint PathSearch::CreateChildPoint(int closedIndex, Cell offset) const {
+    const PathPoint& parent = closedList[closedIndex];
+    const Cell cell = parent.cell + offset;
+    return {.cell = cell, .gScore = parent.gScore + 1, .hScore = FindHScore(cell), .parent = closedIndex};
 }
 
 int PathSearch::FindHScore(Cell cell) const {

@@ -41,6 +41,8 @@ protected:
 
 private:
     std::vector<PathPoint> FindOpenPathPoints(int closedIndex) const;
+    /// The neighbour a step of `offset` away from the closed point, one move further from the start.
+    PathPoint CreateChildPoint(int closedIndex, Cell offset) const;
     int FindHScore(Cell cell) const;
     void InsertInOpenList(const PathPoint& point);
     /// Whether the point's cell is known by a way that is no longer. A longer way to it is dropped.

@@ -1,5 +1,6 @@
 #include "overworld/travel/fly_menu.h"
 
+#include "core/overworld_globals.h"
 #include "engine/draw/sprite.h"
 #include "overworld/map/world_map.h"
 #include "overworld/travel/wipes.h"
@@ -38,7 +39,9 @@ void addDestination(PopUp& menu, const Card& card, const Area& area) {
 
 }  // namespace
 
+// The button slides out of view only once the scene runs, so it may be pressed at first by a duck that cannot fly.
 void ClickToOpenFlyMenu::onMouseDown() {
+    if (!OverworldGlobals::canFly) return;
     flyMenu->setActive(true);
     Time::timeScale = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "shell/help.h"
@@ -25,8 +26,14 @@ constexpr Vec2 kHoverScale{1.07f, 1.07f}, kPressScale{1.04f, 0.86f};
 /// A lively spring, stepped once a frame.
 constexpr float kStiffness = 0.3f, kDamping = 0.62f;
 
+float zoomOf(const ButtonStyle& style, Vec2 size) {
+    return std::min(size.y / kArtHeight, style.round ? size.y : 1.25f);
+}
+
+float textSizeFor(float zoom) { return std::max(TextSize::kButton * zoom, TextSize::kBody); }
+
 void addSign(Object& face, const ButtonStyle& style, Vec2 size) {
-    const float zoom = std::min(size.y / kArtHeight, style.round ? size.y : 1.25f);
+    const float zoom = zoomOf(style, size);
     const float iconSide = kIconSide * zoom;
     Vec2 textBox{size.x - 2 * kPadding, size.y - 0.38f * zoom};
     Vec2 textCentre{0, kLift * std::min(zoom, 1.f)};
@@ -39,11 +46,18 @@ void addSign(Object& face, const ButtonStyle& style, Vec2 size) {
         textBox.x -= iconSide + kIconGap;
         textCentre.x += (iconSide + kIconGap) / 2;
     }
-    const float textSize = std::max(TextSize::kButton * zoom, TextSize::kBody);
-    addLabel(face, "label", textCentre, style.text, bodyText(textBox, textSize));
+    addLabel(face, "label", textCentre, style.text, bodyText(textBox, textSizeFor(zoom)));
 }
 
 }  // namespace
+
+// Measured on a label of its own that is never shown.
+float widthToFit(const ButtonStyle& style) {
+    constexpr float kRoundingRoom = 0.02f;
+    const float zoom = zoomOf(style, style.size);
+    const float text = Label(style.text.text, bodyText({}, textSizeFor(zoom))).textSize().x;
+    return text + (style.icon ? kIconSide * zoom + kIconGap : 0) + 2 * kPadding + kRoundingRoom;
+}
 
 Sprite& Button::icon() const { return face().child("icon").get<Sprite>(); }
 

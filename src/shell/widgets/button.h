@@ -66,6 +66,8 @@ Object& addButton(Object& parent, std::string name, Vec3 position, const ButtonS
                   Behaviour::Action onClick = {});
 Object& addRoundButton(Object& parent, std::string name, Vec3 position, Image icon,
                        ButtonColor color = ButtonColor::yellow, Behaviour::Action onClick = {});
+/// The width at which the text of a button of that height and icon fits on one line at full size.
+float widthToFit(const ButtonStyle& style);
 /// A button with no art but what is added to its `Button::face`, which this returns: a card, a swatch, a slot.
 Object& makeButton(Object& object, Vec2 size, Behaviour::Action onClick = {});
 

@@ -84,9 +84,14 @@ Routine TrainingButton::GetRanking() {
     co_await request.finished();
     if (ScoreServer::reportFailure(request, "Error uploading duck: ")) co_return;
     Log::info("{}", request.text());
-    const std::optional<ScoreReply> reply = parseScoreReply(withoutStatus(request.text()));
+    // Only the place and the total are shown here, so the rows are not read.
+    const std::optional<ScoreReply> reply = parseScoreHead(withoutStatus(request.text()));
+    if (!reply) {
+        Log::info("A malformed rank line");
+        co_return;
+    }
     // The detail panel has moved on to another game while this one's answer was on its way.
-    if (!reply || playButton->scene != GetSceneName()) co_return;
+    if (playButton->scene != GetSceneName()) co_return;
     GetRank(static_cast<float>(topPercent(reply->position, reply->total)));
     worldRanking->setText(rankLine(reply->position, reply->total, rankColours));
 }

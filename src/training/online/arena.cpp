@@ -82,7 +82,10 @@ Routine LoadOpponents::LoadOpponent(int id) {
     if (ScoreServer::reportFailure(request, "Error downloading: ")) co_return;
     Log::info("{}", request.text());
     const std::optional<ScoreServer::OnlineDuck> duck = ScoreServer::parseDuckReply(request.text());
-    if (!duck) co_return;
+    if (!duck) {
+        Log::info("A malformed duck");
+        co_return;
+    }
     instantiate(opponent, *cards).get<Opponent>().Init(duck->look, duck->name, duck->totalLevel, id);
 }
 

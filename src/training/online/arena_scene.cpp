@@ -16,14 +16,21 @@ namespace {
 constexpr Vec3 kHostFeet{-4.3f, -3.1f, 0}, kBubblePlace{-2.6f, 1.9f, -1};
 constexpr Vec2 kBubbleSize{6.4f, 2.6f}, kCardSize{3.6f, 4.6f}, kFriendListSize{2.4f, 4.6f};
 
+/// The name and the level stand on a plate under the duck's feet, where no hat reaches, however tall.
+constexpr Vec2 kPlateSize{kCardSize.x - 0.4f, 1.05f};
+constexpr float kPlateY = -1.6f, kCardDuckFeetY = -0.9f, kCardDuckScale = 0.8f;
+
 Template opponentCard() {
     return {"opponent", [](Object& card) {
                 addCard(card, "card", {}, kCardSize);
                 auto& opponent = card.attach<Opponent>();
-                opponent.duck = makeDuck(card.add("duck", {0, -1.2f, -0.5f}).scaled(0.9f), {.facing = Facing::left});
-                opponent.playerNameText =
-                    addLabel(card, "name", {0, 1.7f}, "", {.size = 0.42f, .box = {3.2f, 0.6f}, .plain = true});
-                opponent.playerLevelText = addLabel(card, "level", {0, 1.1f}, "", bodyText({3.2f, 0.5f}, 0.32f));
+                opponent.duck = makeDuck(card.add("duck", {0, kCardDuckFeetY, -0.5f}).scaled(kCardDuckScale),
+                                         {.facing = Facing::left});
+                Object& plate = addInset(card, "plate", Depth::raised({0, kPlateY}), kPlateSize);
+                opponent.playerNameText = addLabel(plate, "name", {0, 0.2f}, "",
+                                                   {.size = 0.38f, .box = {kPlateSize.x - 0.3f, 0.5f}, .plain = true});
+                opponent.playerLevelText =
+                    addLabel(plate, "level", {0, -0.25f}, "", bodyText({kPlateSize.x - 0.3f, 0.4f}, 0.28f));
                 card.with<Animate>(Tween::popIn(0.3f));
             }};
 }
@@ -37,7 +44,10 @@ void addHost(Scene& scene, Arena& arena) {
     arena.welcomeBubble = bubble;
     const TextStyle speech = bodyText(kBubbleSize - Vec2{0.8f, 0.7f}, 0.44f);
     arena.noFacebookBubble = addLabel(bubble, "connectFirst", {}, Word::connectToFacebookToSeeRank, speech).object();
-    arena.welcomeText = addLabel(bubble, "goAhead", {}, "", speech);
+    // It holds the first name that the social network gives.
+    TextStyle greeting = speech;
+    greeting.plain = true;
+    arena.welcomeText = addLabel(bubble, "goAhead", {}, "", greeting);
     arena.facebookBubble = arena.welcomeText->object();
     arena.facebookBubble->setActive(false);
 }

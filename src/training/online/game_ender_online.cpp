@@ -36,7 +36,9 @@ void GameEnder::clearRows(Object& parent) {
 
 void GameEnder::PopulateLeaderboard(std::string data, bool facebook) {
     Log::info("Populating leaderboard with: {}", data);
-    const std::optional<ScoreReply> reply = parseScoreReply(withoutStatus(std::move(data)));
+    // Rows beyond those that the board holds are neither read nor made.
+    const std::optional<ScoreReply> reply =
+        parseScoreReply(withoutStatus(std::move(data)), static_cast<std::size_t>(LeaderboardEntry::kMostRows));
     if (!reply) {
         Log::info("A malformed ranking");
         return;
@@ -79,6 +81,11 @@ Routine GameEnder::SubmitScore() {
     if (ScoreServer::reportFailure(request, "Error uploading duck: ")) co_return;
     Log::info("{}", request.text());
     PopulateLeaderboard(request.text(), true);
+}
+
+Routine GameEnder::submitAndSayWhenDone() {
+    co_await SubmitScore();
+    submitted = true;
 }
 
 void GameEnder::SubmitScoreToSteam() {

@@ -34,8 +34,15 @@ void LeaderboardEntry::Init(const std::string& position, const std::string& name
     profileToLookUp_ = lookUpName ? name : "";
 }
 
-void LeaderboardEntry::start() {
-    if (!profileToLookUp_.empty()) startRoutine(ZEPFacebook::GetNameFromID(profileToLookUp_, nameText));
+// Hiding a row ends the look-up with its other routines, so one that is shown again without its name asks again.
+void LeaderboardEntry::update() {
+    if (!profileToLookUp_.empty() && !isRunning(lookUp_)) lookUp_ = startRoutine(lookUpName());
+}
+
+Routine LeaderboardEntry::lookUpName() {
+    co_await ZEPFacebook::GetNameFromID(profileToLookUp_, nameText);
+    // Answered, or failed for good.
+    profileToLookUp_.clear();
 }
 
 Template LeaderboardEntry::row() {

@@ -21,19 +21,25 @@ public:
     static Color colourOfRow(int index);
     /// Rows stand this far apart; the player's own stands under the last.
     static constexpr float kRowPitch = 0.5f, kOwnRowY = -4.02f;
+    /// As many rows as stand above the player's own.
+    static constexpr int kMostRows = static_cast<int>(-kOwnRowY / kRowPitch);
 
     /// `name` is a profile id, whose name is shown once the social network gives it; until then "...". A name that
-    /// is already a name (a store board's) is shown as it is. A row asks for the name when it is first shown.
+    /// is already a name (a store board's) is shown as it is. A row asks for the name when it is shown, and again
+    /// when it is shown after being hidden before the answer came.
     void Init(const std::string& position, const std::string& name, const std::string& score, Color colour,
               bool lookUpName = true);
 
     /// A row 5.8 wide about its middle.
     static Template row();
 
-    void start() override;
+    void update() override;
 
 private:
+    Routine lookUpName();
+
     std::string profileToLookUp_;
+    TaskId lookUp_ = TaskId::none;
 };
 
 }  // namespace mire

@@ -1,19 +1,13 @@
 #include "training/online/ranking.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "core/parse.h"
+
 namespace mire {
 namespace {
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return {};
-    return value;
-}
 
 void eraseAll(std::string& text, std::string_view part) {
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
@@ -62,26 +56,32 @@ std::string withoutStatus(std::string reply) {
     return reply;
 }
 
-std::optional<ScoreReply> parseScoreReply(std::string_view reply) {
-    const std::size_t comma = reply.find(',');
-    const std::string_view head = reply.substr(0, comma);
+std::optional<ScoreReply> parseScoreHead(std::string_view reply) {
+    const std::string_view head = reply.substr(0, reply.find(','));
     const std::size_t slash = head.find('/');
-    if (slash == std::string_view::npos || comma == std::string_view::npos) return {};
-    const std::optional<int> position = wholeNumber(head.substr(0, slash));
-    const std::optional<int> total = wholeNumber(head.substr(slash + 1));
+    if (slash == std::string_view::npos) return {};
+    const std::optional<int> position = Parse::integer(head.substr(0, slash));
+    const std::optional<int> total = Parse::integer(head.substr(slash + 1));
     if (!position || !total || *position < 1 || *total < 1) return {};
+    return ScoreReply{.position = *position, .total = *total};
+}
 
-    ScoreReply parsed{.position = *position, .total = *total};
+std::optional<ScoreReply> parseScoreReply(std::string_view reply, std::size_t maxRows) {
+    const std::size_t comma = reply.find(',');
+    std::optional<ScoreReply> parsed = parseScoreHead(reply);
+    if (!parsed || comma == std::string_view::npos) return {};
+
     std::string_view rows = reply.substr(comma + 1);
     rows = rows.substr(0, rows.find(','));
-    while (true) {
+    while (parsed->rows.size() < maxRows) {
         const std::size_t dash = rows.find('-');
-        const std::string_view row = rows.substr(0, dash);
+        const std::string_view row = Parse::trim(rows.substr(0, dash));
         if (!row.empty()) {
             const std::size_t bar = row.find('|');
             if (bar == std::string_view::npos) break;
             const std::string_view rest = row.substr(bar + 1);
-            parsed.rows.push_back({std::string(row.substr(0, bar)), std::string(rest.substr(0, rest.find('|')))});
+            parsed->rows.push_back({std::string(Parse::trim(row.substr(0, bar))),
+                                    std::string(Parse::trim(rest.substr(0, rest.find('|'))))});
         }
         if (dash == std::string_view::npos) break;
         rows.remove_prefix(dash + 1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +38,13 @@ struct ScoreReply {
     std::vector<Row> rows;
 };
 
-/// Empty when the head is not two whole numbers about a "/" with a total above 0, or when no rows follow it.
-std::optional<ScoreReply> parseScoreReply(std::string_view reply);
+/// The place and the total of the text before the first ",", with no rows. Empty when that is not two whole numbers
+/// about a "/" with a place and a total above 0. White space around each value is allowed, here and below, since a
+/// server may end its reply with a line break.
+std::optional<ScoreReply> parseScoreHead(std::string_view reply);
+/// The head and up to `maxRows` rows; empty when the head cannot be read or when no rows follow it.
+std::optional<ScoreReply> parseScoreReply(std::string_view reply,
+                                          std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
 /// Drops the status texts that may stand anywhere in a reply.
 std::string withoutStatus(std::string reply);

@@ -1,11 +1,11 @@
 #include "training/online/score_server.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <glib.h>
 
 #include "core/levels.h"
+#include "core/parse.h"
 #include "core/player_info.h"
 #include "engine/log.h"
 #include "engine/system/system.h"
@@ -93,21 +93,17 @@ std::optional<OnlineDuck> parseDuckReply(const std::string& reply) {
     std::string_view rest = reply;
     for (std::size_t comma = rest.find(','); parts.size() < 3 && comma != std::string_view::npos;
          comma = rest.find(',')) {
-        parts.push_back(rest.substr(0, comma));
+        parts.push_back(Parse::trim(rest.substr(0, comma)));
         rest.remove_prefix(comma + 1);
     }
-    if (parts.size() < 3) return {};
-    int number = 0;
-    const std::string_view third = parts[2];
-    if (std::from_chars(third.data(), third.data() + third.size(), number).ec != std::errc{}) return {};
+    if (parts.size() < 3 || !Parse::integer(parts[2])) return {};
 
     std::array<float, 5> xp{};
     for (float& value : xp) {
         const std::string_view field = rest.substr(0, rest.find('|'));
-        int whole = 0;
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), whole);
-        if (error != std::errc{} || end != field.data() + field.size()) return {};
-        value = static_cast<float>(whole);
+        const std::optional<int> whole = Parse::integer(field);
+        if (!whole) return {};
+        value = static_cast<float>(*whole);
         rest.remove_prefix(std::min(rest.size(), field.size() + 1));
     }
     const auto [power, speed, defence, health, special] = xp;

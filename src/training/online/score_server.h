@@ -38,7 +38,8 @@ std::optional<HttpRequest::Options> getDuckRequest(int id);
 /// "Error uploading duck: ..." and the like, logged for a failed request; true if it failed.
 bool reportFailure(const HttpRequest& request, const char* what);
 
-/// A duck that the server handed out: "look,name,number,power|speed|defence|health|special".
+/// A duck that the server handed out: "look,name,number,power|speed|defence|health|special", with white space allowed
+/// around each value.
 struct OnlineDuck {
     std::string look, name;
     int totalLevel = 0;

@@ -44,6 +44,8 @@ ZEPFacebook::Friend readFriend(const Json& json) {
             .picture = {.data = {.url = stringAt(objectAt(objectAt(json, "picture"), "data"), "url")}}};
 }
 
+ZEPFacebook::NameFromID readNameFromID(const Json& json) { return {.name = stringAt(json, "name")}; }
+
 std::string_view firstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
 }  // namespace
@@ -174,7 +176,7 @@ Routine ZEPFacebook::GetNameFromID(std::string profileId, Ref<Label> nameText) {
         Log::info("No name for a profile: {}", lookup.error());
         co_return;
     }
-    if (nameText) nameText->setText(stringAt(parse(lookup.text()), "name"));
+    if (nameText) nameText->setText(readNameFromID(parse(lookup.text())).name);
 }
 
 void ZEPFacebook::SendScore(int score) {

@@ -49,6 +49,10 @@ public:
         std::string name, first_name, id, url;
         pic picture;
     };
+    /// The reply to a look-up of a profile's name.
+    struct NameFromID {
+        std::string name;
+    };
     using score_dlg = std::function<void(const std::string& name, const std::string& id, const std::string& score)>;
 
     /// Diagnostic texts.

@@ -126,7 +126,8 @@ void Volleyball::update() {
     if (object().position().y < Court::kBallLostY) landed();
     scoreText->setText(std::to_string(score));
     balance();
-    fadeBonuses();
+    FadeOutMessage(*niceShotText, niceShotShown_);
+    FadeOutMessage(*balanceText, balanceShown_);
 }
 
 void Volleyball::payTime() {
@@ -236,13 +237,9 @@ void Volleyball::showBonus(Label& text, bool bounce) {
     text.color.a = 1;
 }
 
-void Volleyball::fadeBonuses() {
-    const auto fade = [](Label& text, double shown) {
-        const float since = static_cast<float>(Time::time() - shown) - kFadeAfterSeconds;
-        if (since > 0) text.color.a = std::clamp(1 - kFadePerSecond * since, 0.f, 1.f);
-    };
-    fade(*niceShotText, niceShotShown_);
-    fade(*balanceText, balanceShown_);
+void Volleyball::FadeOutMessage(Label& message, double shownAt) {
+    const float since = static_cast<float>(Time::time() - shownAt) - kFadeAfterSeconds;
+    if (since > 0) message.color.a = std::clamp(1 - kFadePerSecond * since, 0.f, 1.f);
 }
 
 void VolleyballPlayer::update() {

@@ -65,8 +65,8 @@ private:
     void balance();
     void niceShot(float change);
     void showBonus(Label& text, bool bounce);
-    /// Fades the bonus texts a second after they were last shown, at 0.1 alpha a 60th of a second.
-    void fadeBonuses();
+    /// Fades a bonus text a second after it was last shown, at 0.1 alpha a 60th of a second.
+    void FadeOutMessage(Label& message, double shownAt);
 
     double niceShotShown_ = -INFINITY, balanceShown_ = -INFINITY;
 };

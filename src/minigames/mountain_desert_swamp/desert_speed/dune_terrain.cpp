@@ -9,7 +9,9 @@
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/sprite.h"
+#include "engine/physics/collider.h"
 #include "engine/random.h"
+#include "shell/behaviours/draw_poly.h"
 #include "shell/behaviours/path_terrain.h"
 
 namespace mire {
@@ -75,21 +77,40 @@ std::vector<Vec2> DS_TerrainGenerator::GetPathShape(float fromX) const {
     return points;
 }
 
-void DS_TerrainSegment::SetShape(const std::vector<Vec2>& pathPoints, float fromX) {
+SegmentMesh DS_TerrainGenerator::GenerateMesh(const std::vector<Vec2>& pathPoints) {
+    const std::vector<Vec2> outline = DS_TerrainSegment::outlineOf(pathPoints);
+    SegmentMesh mesh{.triangles = DrawPoly::Triangulator(outline).Triangulate()};
+    for (const Vec2 point : outline) mesh.vertices.push_back({.position = point, .uv = point});
+    return mesh;
+}
+
+std::vector<Vec2> DS_TerrainSegment::outlineOf(const std::vector<Vec2>& pathPoints) {
     std::vector<Vec2> outline = pathPoints;
     outline.push_back(pathPoints.back() - Vec2{0, kColliderDepth});
     outline.push_back(pathPoints.front() - Vec2{0, kColliderDepth});
-    terrain->pathPoints = std::move(outline);
-    terrain->rebuild();
-    // The sand's own outline would draw the seams and the bottom; only the surface is outlined.
-    terrain->object().get<Line>().setEnabled(false);
-    crest->get<Line>().points = pathPoints;
-    dress(pathPoints, fromX);
-    // The segment and all that it carries cost nothing while it is out of view.
-    if (const Ref<CullGroup> cull = object().find<CullGroup>()) cull->fit(1);
+    return outline;
+}
+
+void DS_TerrainSegment::SetMesh(SegmentMesh mesh) {
+    Mesh& sand = terrain->object().get<Mesh>();
+    sand.vertices = std::move(mesh.vertices);
+    sand.triangles = std::move(mesh.triangles);
+}
+
+void DS_TerrainSegment::SetColliderPoints(const std::vector<Vec2>& pathPoints) {
+    terrain->pathPoints = outlineOf(pathPoints);
+    terrain->object().get<PolygonCollider>().setPoints(terrain->pathPoints);
 }
 
 void DS_TerrainSegment::dress(const std::vector<Vec2>& pathPoints, float fromX) {
+    // The sand's own outline would draw the seams and the bottom; only the surface is outlined. The hidden outline
+    // still spans the sand, as the bounds of the segment do.
+    Line& edge = terrain->object().get<Line>();
+    edge.setEnabled(false);
+    edge.points = terrain->pathPoints;
+    edge.points.push_back(terrain->pathPoints.front());
+    crest->get<Line>().points = pathPoints;
+
     // The band follows the surface at an even distance, however steep it is.
     std::vector<Vec2>& band = shine->get<Line>().points;
     band.clear();
@@ -145,6 +166,8 @@ void DS_TerrainSegment::dress(const std::vector<Vec2>& pathPoints, float fromX) 
         const float size = 1.5f + 0.6f * draw(slot, n + 3);
         prop.object().setLocalScale({draw(slot, n + 4) < 0.5f ? -size : size, size, 1});
     }
+    // The segment and all that it carries cost nothing while it is out of view.
+    if (const Ref<CullGroup> cull = object().find<CullGroup>()) cull->fit(1);
 }
 
 void DS_TerrainGenerator::SetSegmentPosition(DS_TerrainSegment& segment) const {
@@ -153,7 +176,10 @@ void DS_TerrainGenerator::SetSegmentPosition(DS_TerrainSegment& segment) const {
 
 void DS_TerrainGenerator::SetSegmentShape(DS_TerrainSegment& segment) const {
     const float fromX = static_cast<float>(segment.positionIndex) * segmentWidth;
-    segment.SetShape(GetPathShape(fromX), fromX);
+    const std::vector<Vec2> points = GetPathShape(fromX);
+    segment.SetMesh(GenerateMesh(points));
+    segment.SetColliderPoints(points);
+    segment.dress(points, fromX);
 }
 
 int DS_TerrainGenerator::recycledSlot(int slot, float left, float right) const {

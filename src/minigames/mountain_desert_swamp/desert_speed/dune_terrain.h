@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/draw/painter.h"
 #include "engine/template.h"
 
 namespace mire {
@@ -10,6 +11,12 @@ namespace mire {
 class Mesh;
 class PathTerrain;
 class Sprite;
+
+/// The triangles of a segment's sand, in the segment's space.
+struct SegmentMesh {
+    std::vector<Vertex> vertices;
+    std::vector<int> triangles;
+};
 
 /// One strip of the dunes: its surface and the sand below it, in a slot along x.
 class DS_TerrainSegment : public Behaviour {
@@ -24,11 +31,14 @@ public:
     /// The segment's left end lies at x = `positionIndex` * the segment width, y = 0.
     int positionIndex = 0;
 
-    /// The surface points, then two points far below its ends: the outline of the sand and of its collider. `fromX`
-    /// is where the segment starts in the world.
-    void SetShape(const std::vector<Vec2>& pathPoints, float fromX);
+    /// The surface points, then two points far below its ends: the outline of the sand and of its collider.
+    static std::vector<Vec2> outlineOf(const std::vector<Vec2>& pathPoints);
 
-private:
+    void SetMesh(SegmentMesh mesh);
+    /// Gives the collider, and the terrain's `pathPoints`, the outline of the sand below these surface points.
+    void SetColliderPoints(const std::vector<Vec2>& pathPoints);
+    /// After the other two: the line along the surface, and the sand's shading, ripples and props. `fromX` is where the
+    /// segment starts in the world.
     void dress(const std::vector<Vec2>& pathPoints, float fromX);
 };
 
@@ -54,6 +64,8 @@ public:
 
     /// `segmentRes` points from `fromX` to `fromX` + `segmentWidth`, with x from the segment's left end.
     std::vector<Vec2> GetPathShape(float fromX) const;
+    /// A new mesh of the sand inside the outline of a segment with these surface points.
+    static SegmentMesh GenerateMesh(const std::vector<Vec2>& pathPoints);
     void SetSegmentPosition(DS_TerrainSegment& segment) const;
     void SetSegmentShape(DS_TerrainSegment& segment) const;
     /// The slot that a segment in `slot` moves to for a view from `left` to `right`.

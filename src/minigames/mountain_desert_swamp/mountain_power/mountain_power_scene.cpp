@@ -26,7 +26,9 @@ constexpr float kDuckScale = 0.6f;
 
 // Tuning
 constexpr float kXPPerSecond = 10;
-constexpr float kFinalTimeGap = 0.3f, kSecondsToHardest = 90;
+/// From its first blink to the drop a warning lasts the gap / 4.9, so the gap stops at 2 s, where a person still has
+/// 0.4 s to get off the pillar.
+constexpr float kFinalTimeGap = 2, kSecondsToHardest = 90;
 constexpr std::array kMaxSpeeds{5.5f, 8.f}, kRunForces{1.1f, 1.8f}, kJumpForces{10.5f, 10.f};
 constexpr float kDuckGravity = 2, kPillarGravity = 1.4f, kPillarMass = 6;
 

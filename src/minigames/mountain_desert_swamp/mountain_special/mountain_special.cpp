@@ -33,6 +33,8 @@ constexpr float kDifficultyPerSection = 0.1f;
 constexpr float kRemoveBehind = 40;
 constexpr int kMostDraws = 100;
 constexpr Color kSnow = Color::hex(0xeef4fb);
+/// The mark lies on the ledge's top, just under its marker.
+constexpr Vec2 kMarkOffset{0, -0.03f};
 
 }  // namespace
 
@@ -209,6 +211,19 @@ void MountainJumpCamera::update() {
     const Vec3 moved = smoothDamp(here, Vec3{targetPosition, here.z}, velocity3, smoothTime, Time::deltaTime());
     velocity = velocity3.xy();
     object().setPosition({moved.x, moved.y, -10});
+}
+
+void TargetMark::lateUpdate() {
+    const Ref<JumpPoint> target = duck->currentTarget;
+    if (target == shown_) return;
+    shown_ = target;
+    picture->setActive(false);
+    if (!target) return;
+    const Object& point = target->object();
+    const float width = point.get<BoxCollider>().size().x;
+    object().setPosition({point.position().xy() + kMarkOffset, object().position().z});
+    object().setLocalScale({width / pictureWidth, 1, 1});
+    picture->setActive(true);
 }
 
 const Template& MountainJumpLevelGenerate::GetRandomLevel() {

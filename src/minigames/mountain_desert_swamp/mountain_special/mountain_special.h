@@ -84,6 +84,20 @@ public:
     void update() override;
 };
 
+/// The mark on the one ledge whose landing pays: it sits on the duck's target, and pops up each time that changes.
+class TargetMark : public Behaviour {
+public:
+    Ref<MountainJump> duck;
+    /// The picture, `pictureWidth` wide at scale 1; it bounces in whenever it is activated.
+    Ref<Object> picture;
+    float pictureWidth = 1;
+
+    void lateUpdate() override;
+
+private:
+    Ref<JumpPoint> shown_;
+};
+
 /// Lays the mountain ahead of the camera, one 28-unit section at a time, and takes away what lies far behind.
 class MountainJumpLevelGenerate : public Behaviour {
 public:

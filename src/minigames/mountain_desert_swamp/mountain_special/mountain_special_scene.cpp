@@ -12,6 +12,7 @@
 #include "minigames/common/pieces.h"
 #include "minigames/mountain_desert_swamp/mountain_special/mountain_special.h"
 #include "shell/backdrop.h"
+#include "shell/tween/animate2.h"
 #include "training/training_frame.h"
 
 namespace mire {
@@ -95,9 +96,6 @@ void addLedge(Object& section, const Ledge& ledge) {
     if (!ledge.floating) addMarks(section, ledge, height);
 
     const float markerWidth = std::max(kLeastMarker, ledge.width * kMarkerShare);
-    section.add("target", {ledge.x, ledge.top - 0.02f, 0.4f})
-        .with<Sprite>("games/mountain_special/target")
-        .scaled(markerWidth / 1.2f, 1);
     section.add("jumpPoint", {ledge.x, ledge.top + 0.01f, 0.4f})
         .with<Sprite>("games/mountain_special/target")
         .with<BoxCollider>(Vec2{markerWidth, 0.06f}, ColliderOptions{.offset = {0, -0.03f}})
@@ -110,6 +108,20 @@ Template sectionTemplate(const Section& layout, int number) {
                 const Template coin = coinTemplate().with<CircleCollider>(kCoinRadius, kTrigger);
                 for (const Vec2 at : layout.coins) instantiate(coin, section, {at, -0.3f});
             }};
+}
+
+/// Only the target is marked, for a landing on another ledge pays nothing.
+void addTargetMark(Scene& scene, MountainJump& duck) {
+    constexpr float kDepth = 0.4f, kPictureWidth = 1.2f;
+    constexpr int kPopFrames = 18;
+    Object& mark = scene.add("targetMark", {0, 0, kDepth});
+    Object& picture = mark.add("picture").with<Sprite>("games/mountain_special/target");
+    picture.attach<BounceIn>(kPopFrames).disableAfter = false;
+    picture.setActive(false);
+    auto& shows = mark.attach<TargetMark>();
+    shows.duck = duck;
+    shows.picture = picture;
+    shows.pictureWidth = kPictureWidth;
 }
 
 Template dotTemplate() {
@@ -154,6 +166,8 @@ void buildMountainSpecial(Scene& scene) {
     // A dot is a fiftieth of a second on: the world's pull times that step squared.
     const float dotSeconds = 1 / (scene.camera().orthographicSize * game.scalar);
     game.gravity = Physics::gravity * (dotSeconds * dotSeconds);
+
+    addTargetMark(scene, game);
 
     auto& camera = scene.camera().object().attach<MountainJumpCamera>();
     camera.mountainJump = game;
