@@ -26,6 +26,8 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Mirelund$'); }
 has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
 has_saved() { grep -rqs inventoryString "$MIRELUND_DATA_DIR"; }
 has_ended() { ! kill -0 "$game" 2> /dev/null; }
+# A busy game may still be settling its first size when asked for another, so the request is repeated until it holds.
+resized_to() { xdotool windowsize "$window" "$1" "$2" && has_size "$1x$2"; }
 
 # A shell starts its background jobs deaf to SIGINT.
 start() {
@@ -51,8 +53,7 @@ for signal in TERM INT; do
     rm -rf "$MIRELUND_DATA_DIR"
     start "$mirelund"
     has_size 1280x720 || fail "the window is 1280x720 at first"
-    xdotool windowsize "$window" 1500 500
-    eventually "the window can be resized" has_size 1500x500
+    eventually "the window can be resized" resized_to 1500 500
     click 20 20
     xdotool key Left F11 F11
     stop $signal

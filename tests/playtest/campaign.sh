@@ -56,3 +56,12 @@ jq -rs '
       | ($fights | map(select(.world == $name and .won)) | min_by(.left)) as $closest
       | "\($name | .+ "          " | .[:10]) \($w.earned | tostring | .+ "      " | .[:7]) \($w.spent | tostring | .+ "      " | .[:6]) \($w.atTheShop | tostring | .+ "           " | .[:12]) \($w.best | tostring | .+ "        " | .[:9]) \(if $closest then "\($closest.left)% against \($closest.who)" else "-" end)"
 ' "$stops"
+
+# The mallard's earthquake generator outclasses what the Desert's and the Swamp's shops sell; each of those worlds should
+# still hold a fight that the duck wins with it narrowly, keeping between 15 and 45 % of its hit points.
+for world in Desert Swamp; do
+    closest=$(jq -s --arg world "$world" '[.[].fights[] | select(.world == $world and .won
+        and .weapon == "earthquakeGenerator") | .left] | min // 100' "$stops")
+    ((closest >= 15 && closest <= 45)) ||
+        fail "with the earthquake generator, the $world's closest fight leaves $closest% of the hit points"
+done

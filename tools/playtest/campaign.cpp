@@ -399,8 +399,10 @@ bool Campaign::fight(const std::string& who) {
     const bool won = battle.duck[BattleControl::player]->enemyDead;
     // Each duck keeps the other's hit points.
     const float left = battle.duck[BattleControl::enemy]->enemyHp / battle.HP[BattleControl::player];
+    const Items::Key* weapon = Items::findKey(PlayerInfo::weaponId, Types::WEAPON);
     book_.fights.push_back({{"who", who},
                             {"world", worldName(Globals::currentWorld)},
+                            {"weapon", weapon ? weapon->word : "none"},
                             {"won", won},
                             {"left", std::round(100 * std::max(0.f, left))},
                             {"seconds", std::round(Time::unscaledTime() - start)}});
