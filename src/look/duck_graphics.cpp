@@ -38,7 +38,7 @@ void addItem(DuckGraphics& graphics, const Items::Key& item) {
 
 DuckGraphics makeCatalogue() {
     DuckGraphics graphics{
-        .eyeTopClosed = onTheFace("eyeClosed_top"),
+        .eyeTopClosed = {"duck/eyeTopFrontClosed", {}, "duck/eyeTopSideClosed"},
         .eyeTopHurt = {"duck/eyeTopFrontHurt", {}, "duck/eyeTopSideHurt"},
         .eyeBottomHurt = {"duck/eyeBottomFrontHurt", {}, "duck/eyeBottomSideHurt"},
         .wing = sameFromBehind("wing"),

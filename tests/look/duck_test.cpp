@@ -57,7 +57,7 @@ TEST_F(Duck, ABlinkOutlastsARedrawAndAPauseButNeverReopensHurtEyes) {
     duck.UpdateDuck();
     Time::timeScale = 0;
     wait(1);
-    EXPECT_EQ(imageOf(duck.eyeTop), "duck/eyeClosed_top_side");
+    EXPECT_EQ(imageOf(duck.eyeTop), "duck/eyeTopSideClosed");
 
     duck.showHurtEyes(true);
     Time::timeScale = 1;
