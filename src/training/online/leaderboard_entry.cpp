@@ -34,8 +34,12 @@ void LeaderboardEntry::Init(const std::string& position, const std::string& name
     profileToLookUp_ = lookUpName ? name : "";
 }
 
+void LeaderboardEntry::start() { askForTheName(); }
+
 // Hiding a row ends the look-up with its other routines, so one that is shown again without its name asks again.
-void LeaderboardEntry::update() {
+void LeaderboardEntry::onEnable() { askForTheName(); }
+
+void LeaderboardEntry::askForTheName() {
     if (!profileToLookUp_.empty() && !isRunning(lookUp_)) lookUp_ = startRoutine(lookUpName());
 }
 

@@ -33,9 +33,11 @@ public:
     /// A row 5.8 wide about its middle.
     static Template row();
 
-    void update() override;
+    void start() override;
+    void onEnable() override;
 
 private:
+    void askForTheName();
     Routine lookUpName();
 
     std::string profileToLookUp_;
