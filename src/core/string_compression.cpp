@@ -32,16 +32,21 @@ std::string gzip(std::string_view text) {
     return packed;
 }
 
-/// The first `length` bytes of the data, filled up with zeros. Once they are read, what follows is never looked at, so
-/// a stream cut short after them, its checksum and all, still gives them; one that ends before them must end whole.
+/// Exactly `length` bytes of text, or none. A stream read to its end has had its checksum and length checked. One
+/// whose input runs out once the text is whole has lost some of its 8-byte trailer, as some writers leave it: the
+/// checksum is still checked if its 4 bytes came, though not the length after it.
 std::optional<std::string> gunzip(std::string_view packed, std::size_t length) {
     z_stream stream{};
     inflateInit2(&stream, kGzipWindow);
-    std::string text(length, '\0');
+    // One byte more than stated, to tell a text that runs on from one that ends where it says.
+    std::string text(length + 1, '\0');
     connect(stream, packed, text);
     const int result = inflate(&stream, Z_FINISH);
     inflateEnd(&stream);
-    if (result != Z_STREAM_END && stream.avail_out != 0) return {};
+    const bool whole = stream.total_out == length;
+    const bool cutInTrailer = result == Z_BUF_ERROR && stream.avail_in == 0;
+    if (!whole || (result != Z_STREAM_END && !cutInTrailer)) return {};
+    text.pop_back();
     return text;
 }
 

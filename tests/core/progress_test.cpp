@@ -277,6 +277,58 @@ TEST_F(Progress, SpacesAnywhereAndAMissingChecksumAreOverlooked) {
     EXPECT_EQ(saved(), cleared);
 }
 
+// A chat program or a slip of the hand changes one character: the checksum must catch whatever the change garbles.
+TEST_F(Progress, EveryOneCharacterSlipIsRefusedOrLoadsTheSameProgress) {
+    playAWhile();
+    Levels::healthXP = 5000;
+    PlayerInfo::coins = 1234;
+    const std::string code = GetSaveDataString(), played = saved();
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    int slips = 0, refused = 0;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        const std::size_t digit = kDigits.find(code[at]);
+        // The next digit, one far off, and a slip of the shift key.
+        const char others[] = {
+            kDigits[(digit + 1) % 64], kDigits[(digit + 37) % 64],
+            std::isalpha(static_cast<unsigned char>(code[at])) ? static_cast<char>(code[at] ^ 0x20) : '='};
+        for (const char other : others) {
+            if (digit == std::string_view::npos || other == code[at]) continue;
+            std::string slipped = code;
+            slipped[at] = other;
+            Clear();
+            const std::string cleared = saved();
+            ++slips;
+            if (LoadDataFromString(slipped) == kInvalid) {
+                ++refused;
+                EXPECT_EQ(saved(), cleared) << "a refused code wrote progress, at " << at;
+            } else {
+                EXPECT_EQ(saved(), played) << "a changed code loaded other progress, at " << at << ": " << other;
+            }
+        }
+    }
+    RecordProperty("refused", fmt::format("{} of {}", refused, slips));
+    EXPECT_GT(refused, slips * 9 / 10);
+}
+
+TEST_F(Progress, AWrongChecksumOrLengthIsRefusedAndAMissingOneIsNot) {
+    playAWhile();
+    const std::string code = GetSaveDataString(), played = saved();
+    // The trailer's last 8 bytes: the text's checksum, then its length, each 4 bytes little-endian.
+    const auto withTrailerByte = [&](int fromEnd, int flip) {
+        return shell(fmt::format("echo {} | base64 -d | perl -0777 -pe 'substr($_, -{}, 1) ^= chr({})' | base64 -w0",
+                                 code, fromEnd, flip));
+    };
+    for (const int fromEnd : {8, 5, 4, 1}) {
+        Clear();
+        const std::string cleared = saved();
+        EXPECT_EQ(LoadDataFromString(withTrailerByte(fromEnd, 1)), kInvalid) << fromEnd << " bytes from the end";
+        EXPECT_EQ(saved(), cleared);
+    }
+    Clear();
+    EXPECT_EQ(LoadDataFromString(shell("echo " + code + " | base64 -d | head -c -8 | base64 -w0")), kSuccess);
+    EXPECT_EQ(saved(), played);
+}
+
 TEST_F(Progress, GarbledCodesAreRefusedOrLeaveSoundValues) {
     playAWhile();
     const std::string played = saved();

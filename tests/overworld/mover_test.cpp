@@ -1,5 +1,6 @@
 // The mover on the real map: the transfer code's buttons where the player finds them.
 #include "core/data_management.h"
+#include "core/levels.h"
 #include "core/overworld_globals.h"
 #include "core/player_info.h"
 #include "core/save_text.h"
@@ -83,6 +84,30 @@ TEST_F(MoverTest, APastedCodePutsTheDuckWhereTheCodeHasItThenAndAfterARestart) {
 
     restart();
     expectTheDuckAt(inTheForest, Worlds::FOREST);
+}
+
+// A chat program changed one character of the checksum: the player is told, and keeps what the duck has now.
+TEST_F(MoverTest, ACodeWithOneCharacterChangedIsRefusedAndTheProgressKept) {
+    PlayerInfo::name = "Pip";
+    PlayerInfo::coins = 1234;
+    Levels::powerXP = 5000;
+    std::string code = DataManagement::GetSaveDataString();
+    // Base64 holds 3 bytes in 4 characters; the checksum is the 4 bytes that come 8 from the end of the data.
+    const std::size_t data = (code.size() - std::ranges::count(code, '=')) * 3 / 4;
+    char& inTheChecksum = code[(data - 6) * 4 / 3];
+    inTheChecksum = inTheChecksum == 'A' ? 'B' : 'A';
+    PlayerInfo::coins = 77;
+    Levels::powerXP = 700;
+
+    open("Overworld");
+    walkToTheMoverFrom(placeOf(Worlds::FARM, "mover") + kLeft + kLeft + kLeft + kLeft);
+    System::setClipboard(code);
+    click("pasteCode");
+    EXPECT_TRUE(scene().findNamed("invalidCode"));
+    EXPECT_EQ(PlayerInfo::coins, 77);
+    EXPECT_EQ(Levels::powerXP, 700);
+    restart();
+    EXPECT_EQ(PlayerInfo::coins, 77);
 }
 
 TEST_F(MoverTest, TheCopiedNoteLeavesThePasteAndCloseButtonsInViewAndInReach) {
