@@ -99,10 +99,9 @@ private:
 /// The rank line over the global rows, and the friends' rows in place of them at the press of a tab.
 void addRankings(Object& box, GameEnder& ender) {
     Object& board = box.add("rankings", Depth::raised({kRankingsX, -0.05f}));
-    board.with<Sprite>("ui/rounded", kRankingsSize).get<Sprite>().color = kInk.withAlpha(0.88f);
-    TextStyle line = outlinedText(TextSize::kSmall);
+    board.with<Sprite>("ui/rounded", kRankingsSize).get<Sprite>().color = Palette::kPlate;
+    TextStyle line = bodyText({kRankingsSize.x - 0.4f, 0.55f}, TextSize::kSmall);
     line.color = Palette::kCream;
-    line.box = {kRankingsSize.x - 0.4f, 0.55f};
     ender.topPercentGlobally = addLabel(board, "rank", {0, 2.3f}, "", line);
 
     TextStyle hint = bodyText({kRankingsSize.x - 0.8f, 2}, TextSize::kSmall);

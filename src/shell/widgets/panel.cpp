@@ -12,6 +12,8 @@ constexpr Vec2 kShadowRoom{0, 0.32f};
 constexpr float kRibbonHeight = 1, kRibbonPadding = 0.55f, kShortestRibbon = 3;
 /// What a ribbon leaves free at each end of its panel, for the corner and a button on it.
 constexpr float kRibbonMargin = 0.8f;
+/// Between the text on a plate and its ends.
+constexpr float kPlatePadding = 0.3f;
 
 /// Keeps the band as wide as its title.
 class Ribbon : public Behaviour {
@@ -26,7 +28,32 @@ private:
     Ref<Label> title_;
 };
 
+/// Keeps the plate as wide as its text, and out of sight while there is none.
+class Plate : public Behaviour {
+public:
+    explicit Plate(Label& text) : text_(text) {}
+
+    void lateUpdate() override {
+        auto& plate = object().get<Sprite>();
+        plate.setEnabled(!text_->text().empty());
+        plate.size.x = text_->textSize().x + 2 * kPlatePadding;
+    }
+
+private:
+    Ref<Label> text_;
+};
+
 }  // namespace
+
+Label& addPlate(Object& parent, std::string name, Vec3 position, Vec2 box, float size) {
+    Object& plate = parent.add(std::move(name), position);
+    plate.with<Sprite>("ui/rounded", box, Palette::kPlate);
+    TextStyle style = bodyText({box.x - 2 * kPlatePadding, box.y}, size);
+    style.color = Palette::kCream;
+    Label& text = addLabel(plate, "text", {}, "", style);
+    plate.with<Plate>(text);
+    return text;
+}
 
 Label& addRibbon(Object& parent, Vec3 position, const Caption& title, float maxWidth, Color color) {
     Object& ribbon = parent.add("ribbon", Depth::raised(position));

@@ -21,4 +21,8 @@ Object& addInset(Object& parent, std::string name, Vec3 position, Vec2 size);
 /// A title on a band that follows the width of the text, up to `maxWidth`. Returns the title.
 Label& addRibbon(Object& parent, Vec3 position, const Caption& title, float maxWidth, Color color = Palette::kRed);
 
+/// A line of cream text on a dark plate as wide as the text, up to `box`, which hides while the text is empty: for text
+/// in bright colours, such as a rank line. Returns the text's label.
+Label& addPlate(Object& parent, std::string name, Vec3 position, Vec2 box, float size = TextSize::kSmall);
+
 }  // namespace mire

@@ -18,6 +18,9 @@ inline constexpr Color kBlue = Color::hex(0x3fa9e0);
 inline constexpr Color kPurple = Color::hex(0x9c6ad6);
 /// Text on cream that tells of a gain or a loss.
 inline constexpr Color kGood = Color::hex(0x2f8a3a), kBad = Color::hex(0xcd3f3a);
+/// Behind text in bright colours, such as rank letters and leaderboard rows, that a cream sheet cannot carry. Deeper
+/// than ink, so that even their darkest, a violet, stands out from it by 3:1 or more.
+inline constexpr Color kPlate = Color::hex(0x2a1d24);
 /// Laid over what is behind a pop-up.
 inline constexpr Color kDim = Color::hex(0x2a1d38).withAlpha(0.55f);
 

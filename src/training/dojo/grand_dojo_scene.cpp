@@ -81,8 +81,8 @@ Object& addChosen(Object& details, TrainingDetails& chosen) {
 
     chosen.yourBest =
         addLabel(side, "best", {0, -0.55f}, "", bodyText({kDetailsSize.x - 0.5f, 0.6f}, TextSize::kButton));
-    chosen.worldRanking =
-        addLabel(side, "ranking", {0, -1.3f}, "", bodyText({kDetailsSize.x - 0.5f, 0.6f}, TextSize::kSmall));
+    // On a plate, since the rank letters' colours are too bright for the sheet.
+    chosen.worldRanking = addPlate(side, "ranking", Depth::raised({0, -1.3f}), {kDetailsSize.x - 0.5f, 0.6f});
     Object& play =
         addButton(side, "play", {0, -2.75f},
                   {.text = Word::play, .icon = "ui/play", .color = ButtonColor::green, .size = {3.4f, 1.12f}});
