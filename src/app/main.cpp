@@ -1,16 +1,18 @@
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "app/catalogue.h"
 #include "app/game_window.h"
 #include "core/data_management.h"
+#include "engine/data.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/system/main_loop.h"
+#include "engine/system/system.h"
 
 int main() try {
     using namespace mire;
+    Assets::locate();  // before a window opens for nothing
     Window window(kGameWindow);
     Engine engine({.sound = true});
     defineGame();
@@ -18,6 +20,6 @@ int main() try {
     runMainLoop(engine, window, DataManagement::saveIfLoaded);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
-    std::fprintf(stderr, "%s\n", failure.what());
+    mire::System::tellFailure(failure.what());
     return EXIT_FAILURE;
 }

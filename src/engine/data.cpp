@@ -16,22 +16,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A built program finds the assets beside itself, and an installed one in its data folder, named relative to the
-/// program's folder (`../share/mirelund`), so that a game moved with its prefix or started from any folder finds them.
-fs::path assetRoot() {
+/// A built program finds the assets beside itself, and an installed one in the game's data folder, named relative to
+/// the program's folder (`../share/games/mirelund`), so that a game moved with its prefix or started from any folder
+/// finds them. The player's save lives elsewhere, so that installing or removing the game leaves it alone.
+std::vector<fs::path> assetFolders() {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path beside = program / "assets";
-    const fs::path installed = (program / MIRE_INSTALLED_ASSETS).lexically_normal();
+    return {program / "assets", (program / MIRE_INSTALLED_ASSETS).lexically_normal()};
+}
+
+/// The game's words are among the assets, so this one sentence cannot be translated.
+fs::path findAssets() {
+    const std::vector<fs::path> folders = assetFolders();
     std::error_code ignored;
-    return fs::is_directory(beside, ignored) || !fs::is_directory(installed, ignored) ? beside : installed;
+    for (const fs::path& folder : folders) {
+        if (fs::is_directory(folder, ignored)) return folder;
+    }
+    throw std::runtime_error(fmt::format("The game's files are missing: it looked for them in {} and in {}.",
+                                         folders[0].string(), folders[1].string()));
+}
+
+const fs::path& assetRoot() {
+    static const fs::path root = findAssets();
+    return root;
 }
 
 }  // namespace
 
-std::string Assets::path(std::string_view file) {
-    static const fs::path root = assetRoot();
-    return root / file;
-}
+void Assets::locate() { assetRoot(); }
+
+std::string Assets::path(std::string_view file) { return assetRoot() / file; }
 
 bool Assets::exists(std::string_view file) {
     std::error_code ignored;

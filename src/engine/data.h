@@ -13,6 +13,10 @@ namespace mire {
 /// them: "text/items.toml".
 namespace Assets {
 
+/// Finds the assets' folder, as every other call does too: a program calls this first, so that it stops before it
+/// begins. Throws a `std::runtime_error` with one sentence for the player, naming the folders looked in, if there is
+/// none.
+void locate();
 /// Where that file is on disk.
 std::string path(std::string_view file);
 bool exists(std::string_view file);

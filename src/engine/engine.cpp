@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/audio/audio.h"
+#include "engine/data.h"
 #include "engine/input/feed.h"
 #include "engine/physics/detail/frame_steps.h"
 #include "engine/random.h"
@@ -36,6 +37,7 @@ void advanceClock(float seconds) {
 }  // namespace
 
 Engine::Engine(const Options& options) {
+    Assets::locate();
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kMappedBlockBytes);
     Time::frame = {.utcAtStart = options.seed ? kSeededUtcSeconds : utcNow()};

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -53,6 +54,13 @@ std::string deviceIdentifier() {
         Prefs::setString(key, fmt::format("{:08x}{:08x}{:08x}{:08x}", bits(), bits(), bits(), bits()));
     }
     return Prefs::getString(key);
+}
+
+void tellFailure(const std::string& sentence) {
+    std::fprintf(stderr, "%s\n", sentence.c_str());
+    if (setting("DISPLAY").empty() && setting("WAYLAND_DISPLAY").empty()) return;
+    // SDL shows a box with or without its video subsystem, and waits until the player closes it.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mirelund", sentence.c_str(), nullptr);
 }
 
 std::string setting(const char* name, const std::string& fallback) {

@@ -18,6 +18,10 @@ void openUrl(const std::string& url);
 /// A random text made once per installation.
 std::string deviceIdentifier();
 
+/// Tells the player why the game cannot go on: on standard error, and in a message box, since a game started from a
+/// desktop's menu has no terminal. With no display to show it on, the box is left out.
+void tellFailure(const std::string& sentence);
+
 /// An installation setting: the environment variable of that name, or `fallback` if it is unset or empty.
 std::string setting(const char* name, const std::string& fallback = "");
 

@@ -10,6 +10,8 @@ namespace mire {
 class Window {
 public:
     struct Options {
+        /// The size at which the window opens, or the largest of its shape that fits on the display with the window's
+        /// borders, where that is smaller. An offscreen one always has this size.
         int width = 1280, height = 720;
         /// A context with nothing to show for it, which needs no display: for tests and playtest.
         bool offscreen = false;
