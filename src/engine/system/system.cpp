@@ -41,6 +41,10 @@ std::string language() {
     return code.empty() || code == "C" || code == "POSIX" ? "en" : code;
 }
 
+void alert(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void openUrl(const std::string& url) {
     Log::info("Opening {}", url);
     if (hasDesktop() && SDL_OpenURL(url.c_str()) != 0) Log::warning("Could not open the link: {}", SDL_GetError());

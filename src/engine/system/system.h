@@ -12,6 +12,10 @@ void setClipboard(const std::string& text);
 /// The user's language as an ISO 639-1 code such as "de". English where the system names none.
 std::string language();
 
+/// Shows `text` in a message box of the desktop's and waits until the player closes it. Without a desktop it does
+/// nothing, so say it on stderr as well. It needs no window.
+void alert(const std::string& title, const std::string& text);
+
 /// Opens a web or store link in the user's browser.
 void openUrl(const std::string& url);
 
