@@ -94,7 +94,13 @@ std::string readAll(const fs::path& file) {
     std::string text;
     char block[1 << 14];
     ssize_t count = 0;
-    while ((count = ::read(descriptor, block, sizeof block)) > 0) text.append(block, count);
+    while ((count = ::read(descriptor, block, sizeof block)) != 0) {
+        if (count > 0) {
+            text.append(block, count);
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
     const int error = errno;
     ::close(descriptor);
     if (count < 0) refuseUnreadable(file, error);
