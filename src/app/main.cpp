@@ -8,11 +8,15 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/system/main_loop.h"
+#include "engine/system/prefs.h"
 #include "engine/system/system.h"
 
 int main() try {
     using namespace mire;
-    Assets::locate();  // before a window opens for nothing
+    // Before a window opens for nothing: a game without its files, a second copy, or one that finds its progress
+    // unreadable, shows the player only why it stops.
+    Assets::locate();
+    Prefs::open("");
     Window window(kGameWindow);
     Engine engine({.sound = true});
     defineGame();

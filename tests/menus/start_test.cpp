@@ -30,9 +30,11 @@ protected:
         });
     }
 
-    void startIn(const char* locale) {
-        setenv("LANG", locale, /*overwrite=*/1);
-        unsetenv("LANGUAGE");
+    void startIn(const char* locale, const char* messages = nullptr, const char* all = nullptr) {
+        const auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+        put("LANG", locale);
+        put("LC_MESSAGES", messages);
+        put("LC_ALL", all);
         load(buildStartup, "Startup");
     }
     bool reaches(const std::string& name) {
@@ -61,6 +63,31 @@ TEST_F(StartTest, ANewPlayerPassesTheSplashAndIsSentToTheDesigner) {
     click("okay");
     click("start");
     EXPECT_TRUE(reaches("DuckDesigner"));
+}
+
+// As for the system's own programs, LC_ALL comes before LC_MESSAGES, and that before LANG; an empty one is skipped.
+TEST_F(StartTest, TheFirstStartSpeaksTheLanguageOfTheSystemsMessages) {
+    struct Case {
+        const char *lang, *messages, *all;
+        Translator::Language language;
+    };
+    using enum Translator::Language;
+    for (const Case& each : {
+             Case{"en_GB.UTF-8", nullptr, "de_DE.UTF-8", german},
+             Case{"en_GB.UTF-8", "fr_FR.UTF-8", "", french},
+             Case{"de_DE.UTF-8", "es_ES@euro", nullptr, spanish},
+             Case{"th_TH.UTF-8", "", "", thai},
+             Case{"de_DE.UTF-8", nullptr, "C", english},
+             Case{"fr_FR.UTF-8", "POSIX", nullptr, english},
+             Case{"C.UTF-8", nullptr, nullptr, english},
+             Case{nullptr, nullptr, nullptr, english},
+         }) {
+        Translator::language = english == each.language ? german : english;
+        startIn(each.lang, each.messages, each.all);
+        EXPECT_EQ(Translator::language, each.language) << "LANG=" << (each.lang ? each.lang : "(unset)")
+                                                       << " LC_MESSAGES=" << (each.messages ? each.messages : "(unset)")
+                                                       << " LC_ALL=" << (each.all ? each.all : "(unset)");
+    }
 }
 
 TEST_F(StartTest, AnUnknownLanguageIsAskedForAndNamesTheOwnedItems) {

@@ -14,8 +14,8 @@ namespace mire::GameHooks {
 
 // The language comes by way of the system's, so that the start-up scene runs just as it does for a player.
 void startUp(const std::string& language) {
+    for (const char* overriding : {"LC_ALL", "LC_MESSAGES"}) unsetenv(overriding);
     setenv("LANG", language.c_str(), /*overwrite=*/true);
-    unsetenv("LANGUAGE");
     dropTransition();
     defineGame();
     Scenes::load(kStartupScene);

@@ -1,13 +1,17 @@
 #include "engine/system/prefs.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -21,24 +25,98 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+/// Each write goes to a file of its own name, made for it, so that nothing planted at a known name is written through.
+constexpr std::string_view kFreshPrefix = "store.new-";
+
 std::string home;
 Json values = Json::object();
+bool ready = false;              // open, and the file is this process's to write
 bool changed = false;            // since the last attempt to write
 bool unwritten = false;          // the last attempt failed
 std::vector<fs::path> inTheWay;  // damaged files that have yet to be set aside
 
+// The folder is locked rather than a file in it, so that taking the lock leaves the folder as it was.
+int heldFolder = -1;
+std::string heldPath;
+
 fs::path currentFile() { return fs::path(home) / "store.json"; }
 fs::path previousFile() { return fs::path(home) / "store.previous.json"; }
 
-std::string defaultFolder() {
-    const std::string shared = System::setting("XDG_DATA_HOME", System::setting("HOME", ".") + "/.local/share");
-    return System::setting("MIRELUND_DATA_DIR", shared + "/mirelund");
+[[noreturn]] void refuseUnreadable(const fs::path& place, int error) {
+    throw std::runtime_error(
+        fmt::format("The saved progress at {} cannot be read ({}), so the game has left it as it is "
+                    "and will not start.",
+                    place.string(), std::strerror(error)));
 }
 
+void release() {
+    if (heldFolder >= 0) ::close(heldFolder);
+    heldFolder = -1;
+    heldPath.clear();
+}
+
+// A copy of the game that is already running keeps the lock until it ends, however it ends. Where the folder's file
+// system has no locks, the game plays on as it did before there were any.
+void hold(const std::string& folder) {
+    if (heldFolder >= 0 && heldPath == folder) return;
+    release();
+    int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) return Log::warning("Cannot make {}: {}", folder, error.message());
+        descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (descriptor < 0) refuseUnreadable(folder, errno);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK) {
+            throw std::runtime_error("The game is already running, and only one copy at a time can keep the progress.");
+        }
+        return Log::warning("Cannot lock {}: {}", folder, std::strerror(error));
+    }
+    heldFolder = descriptor;
+    heldPath = folder;
+}
+
+std::string homeFolder() {
+    const std::string named = System::setting("HOME");
+    if (!named.empty()) return named;
+    const passwd* user = getpwuid(getuid());
+    if (user && user->pw_dir && *user->pw_dir) return user->pw_dir;
+    throw std::runtime_error("The game cannot tell where to keep the progress: set HOME or MIRELUND_DATA_DIR.");
+}
+
+std::string readAll(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) refuseUnreadable(file, errno);
+    std::string text;
+    char block[1 << 14];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, block, sizeof block)) != 0) {
+        if (count > 0) {
+            text.append(block, count);
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    const int error = errno;
+    ::close(descriptor);
+    if (count < 0) refuseUnreadable(file, error);
+    return text;
+}
+
+/// Whether the file holds a store. A missing one does not; a damaged one is noted to be set aside. One that is there
+/// but cannot be read is neither, and stops the opening.
 bool read(const fs::path& file) {
-    std::error_code error;
-    if (!fs::exists(file, error)) return false;
-    Json parsed = fs::is_regular_file(file, error) ? Json::parse(std::ifstream(file), nullptr, false) : Json();
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) return false;
+        refuseUnreadable(file, errno);
+    }
+    if (!S_ISREG(status.st_mode)) refuseUnreadable(file, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    Json parsed = Json::parse(readAll(file), nullptr, false);
     if (!parsed.is_object()) {
         Log::warning("{} is damaged", file.string());
         inTheWay.push_back(file);
@@ -57,16 +135,43 @@ void setDamagedAside() {
     }
 }
 
-void writeSynced(const fs::path& file, const std::string& text) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "wb"), std::fclose);
-    if (!stream || std::fwrite(text.data(), 1, text.size(), stream.get()) != text.size() ||
-        std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0) {
-        throw std::system_error(errno, std::generic_category(), file.string());
+/// A killed write leaves its file behind; only the holder of the lock may clear them.
+void clearStaleFreshFiles() {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(home, error)) {
+        if (entry.path().filename().string().starts_with(kFreshPrefix)) fs::remove(entry.path(), error);
     }
 }
 
+[[noreturn]] void fail(const std::string& place) { throw std::system_error(errno, std::generic_category(), place); }
+
+/// Writes `text` to a new file in the folder and returns its name. Nothing is left of a write that fails.
+fs::path writeSynced(const std::string& text) {
+    std::string name = (fs::path(home) / kFreshPrefix).string() + "XXXXXX";
+    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) fail(name);
+    std::size_t done = 0;
+    int error = 0;
+    while (done < text.size() && error == 0) {
+        const ssize_t count = ::write(descriptor, text.data() + done, text.size() - done);
+        if (count > 0) {
+            done += count;
+        } else if (count == 0 || errno != EINTR) {
+            error = count == 0 ? ENOSPC : errno;
+        }
+    }
+    if (error == 0 && fsync(descriptor) != 0) error = errno;
+    if (::close(descriptor) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        unlink(name.c_str());
+        errno = error;
+        fail(name);
+    }
+    return name;
+}
+
 void syncFolder() {
-    const int descriptor = ::open(home.c_str(), O_RDONLY | O_DIRECTORY);
+    const int descriptor = ::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     fsync(descriptor);
     ::close(descriptor);
@@ -76,10 +181,15 @@ void syncFolder() {
 void write() {
     fs::create_directories(home);
     setDamagedAside();
-    const fs::path fresh = fs::path(home) / "store.new";
-    writeSynced(fresh, values.dump(1, ' ', false, Json::error_handler_t::replace) + '\n');
-    if (fs::exists(currentFile())) fs::rename(currentFile(), previousFile());
-    fs::rename(fresh, currentFile());
+    const fs::path fresh = writeSynced(values.dump(1, ' ', false, Json::error_handler_t::replace) + '\n');
+    try {
+        if (fs::exists(currentFile())) fs::rename(currentFile(), previousFile());
+        fs::rename(fresh, currentFile());
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(fresh, ignored);
+        throw;
+    }
     syncFolder();
 }
 
@@ -118,18 +228,38 @@ void setFloat(const std::string& key, float value) { std::isfinite(value) ? set(
 bool has(const std::string& key) { return values.contains(key); }
 void remove(const std::string& key) { changed |= values.erase(key) > 0; }
 
+std::string defaultFolder() {
+    const std::string named = System::setting("MIRELUND_DATA_DIR");
+    if (!named.empty()) return named;
+    // A relative base would put the progress wherever the game happened to be started from.
+    std::string shared = System::setting("XDG_DATA_HOME");
+    if (!fs::path(shared).is_absolute()) shared = homeFolder() + "/.local/share";
+    return shared + "/mirelund";
+}
+
 void open(const std::string& folder) {
+    ready = false;
     home = folder.empty() ? defaultFolder() : folder;
     values = Json::object();
     changed = unwritten = false;
     inTheWay.clear();
-    if (!read(currentFile())) read(previousFile());
+    hold(home);
+    try {
+        if (!read(currentFile())) read(previousFile());
+    } catch (const std::runtime_error&) {
+        values = Json::object();
+        inTheWay.clear();
+        release();
+        throw;
+    }
+    if (heldFolder >= 0) clearStaleFreshFiles();
+    ready = true;
 }
 
 const std::string& folder() { return home; }
 
 void flush() {
-    if (!std::exchange(changed, false)) return;
+    if (!ready || !std::exchange(changed, false)) return;
     try {
         write();
         unwritten = false;
@@ -139,9 +269,13 @@ void flush() {
     }
 }
 
+bool failing() { return ready && unwritten; }
+
 void close() {
     changed |= unwritten;
     flush();
+    ready = false;
+    release();
 }
 
 }  // namespace mire::Prefs

@@ -21,13 +21,19 @@ void setFloat(const std::string& key, float value);
 bool has(const std::string& key);
 void remove(const std::string& key);
 
-/// Reads the store in `folder`. Empty means $MIRELUND_DATA_DIR, or else the user's data folder.
+/// $MIRELUND_DATA_DIR, or else the user's data folder.
+std::string defaultFolder();
+/// Reads the store in `folder`, or in the default one if it is empty, and holds it: one process at a time keeps a
+/// folder. Throws a `std::runtime_error` with one sentence for the player, having read and written nothing, if another
+/// process holds it, or if the store is there but cannot be read, which makes it neither new nor damaged.
 void open(const std::string& folder);
 /// The folder of the open store.
 const std::string& folder();
 /// Writes the file if anything changed. A failed write is logged, and tried again at the next change.
 void flush();
-/// Writes whatever the file lacks, even after a failed write.
+/// The last write failed, and none has succeeded since.
+bool failing();
+/// Writes whatever the file lacks, even after a failed write, and lets the folder go.
 void close();
 
 }  // namespace mire::Prefs

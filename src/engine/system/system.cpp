@@ -36,10 +36,15 @@ void setClipboard(const std::string& text) {
     if (hasDesktop() && SDL_SetClipboardText(text.c_str()) != 0) Log::warning("Could not copy: {}", SDL_GetError());
 }
 
+// The first of these that is set names the locale of messages, as for the system's own programs.
 std::string language() {
-    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
-    const std::string code = locales && locales->language ? locales->language : "";
-    return code.empty() || code == "C" || code == "POSIX" ? "en" : code;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = setting(name);
+        if (locale.empty()) continue;
+        const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+        return code.empty() || code == "C" || code == "POSIX" ? "en" : code;
+    }
+    return "en";
 }
 
 void openUrl(const std::string& url) {

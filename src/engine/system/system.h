@@ -9,7 +9,8 @@ namespace mire::System {
 std::string clipboard();
 void setClipboard(const std::string& text);
 
-/// The user's language as an ISO 639-1 code such as "de". English where the system names none.
+/// The user's language as an ISO 639-1 code such as "de", from LC_ALL, LC_MESSAGES or LANG. English where the system
+/// names none.
 std::string language();
 
 /// Opens a web or store link in the user's browser.

@@ -10,6 +10,7 @@
 #include "shell/backdrop.h"
 #include "shell/cover/cover_art.h"
 #include "shell/music.h"
+#include "shell/save_notice.h"
 #include "shell/sfx.h"
 #include "shell/tween/animate.h"
 #include "shell/widgets/widgets.h"
@@ -59,6 +60,7 @@ void buildStartup(Scene& scene) {
     if (!Translator::instance) scene.add("translator").with<Translator>();
     if (!Music::instance) scene.add("music").with<Music>();
     if (!SFX::instance) scene.add("sound effects").with<SFX>();
+    if (!SaveNotice::instance) scene.add("save notice").with<SaveNotice>();
 
     addCoverSheet(scene.add("cover", {0, 0, -1}));
     makeDuck(scene.add("icon source"), {.look = DuckLook{}});
