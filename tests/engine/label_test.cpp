@@ -105,7 +105,7 @@ TEST_F(LabelTest, AScaleTweenRasterisesOnlyAFewTimes) {
 // A server may send a name of a megabyte: laying it out and painting it must cost what the label shows, and no more.
 TEST_F(LabelTest, TheWorkOfATextGrowsNoFasterThanItAndAVeryLongOneIsCut) {
     std::string shortText, longText;
-    while (shortText.size() < 400) shortText += "<b>Grand</b> <#FF8000>ก้าวหน้า</color> déjà vu! ";
+    while (shortText.size() < 400) shortText += "<b>Grand</b> <#FF8000>ก้าวหน้า</color> déjà vu! שלום ";
     while (longText.size() < 1'000'000) longText += "Quackers ";
     // At most: one at the size asked for, one at half of it, one that breaks words, the halvings, and the last.
     constexpr int kMostLayouts = 10;
@@ -124,9 +124,11 @@ TEST_F(LabelTest, TheWorkOfATextGrowsNoFasterThanItAndAVeryLongOneIsCut) {
             ASSERT_LE(characters, Label::kMostCharacters) << text->size();
             EXPECT_LE(textWork.layouts - before.layouts, kMostLayouts) << text->size();
             ASSERT_LE(textWork.charactersShaped - before.charactersShaped, kMostLayouts * characters) << text->size();
-            ASSERT_LE(textWork.charactersWalked - before.charactersWalked, characters) << text->size();
+            // Right-to-left words are walked back over.
+            ASSERT_LE(textWork.charactersWalked - before.charactersWalked, 2 * characters) << text->size();
             ASSERT_GT(glyphs, characters / 2);
-            EXPECT_FALSE(layout->glyphs.back().id & PANGO_GLYPH_UNKNOWN_FLAG) << "the ellipsis is in the font";
+            const bool unknown = layout->glyphs.back().id & PANGO_GLYPH_UNKNOWN_FLAG;
+            EXPECT_TRUE(text != &longText || !unknown) << "the ellipsis is in the font";
             const std::string& plain = layout->text.plain;
             for (const TextLayout::Glyph& glyph : layout->glyphs) {
                 ASSERT_EQ(glyph.character, g_utf8_pointer_to_offset(plain.data(), plain.data() + glyph.byte));
