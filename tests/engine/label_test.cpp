@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include <gmock/gmock.h>
+
+#include "engine/draw/cut_text.h"
 #include "engine/draw/detail/text_layout.h"
 #include "engine/draw/detail/text_picture.h"
 #include "support/engine_test.h"
@@ -97,6 +100,73 @@ TEST_F(LabelTest, AScaleTweenRasterisesOnlyAFewTimes) {
     EXPECT_LE(rasterisationsOver(30, [](int frame) { return frame / 25.f; }), 2);
     EXPECT_EQ(rasterisationsOver(120, [](int frame) { return 1 + 0.2f * std::sin(frame * 0.1f); }), 0);
     EXPECT_EQ(rasterisationsOver(60, [](int) { return 0.9f; }), 1);  // sharp again once it has settled
+}
+
+// A server may send a name of a megabyte: laying it out and painting it must cost what the label shows, and no more.
+TEST_F(LabelTest, TheWorkOfATextGrowsNoFasterThanItAndAVeryLongOneIsCut) {
+    std::string shortText, longText;
+    while (shortText.size() < 400) shortText += "<b>Grand</b> <#FF8000>ก้าวหน้า</color> déjà vu! שלום ";
+    while (longText.size() < 1'000'000) longText += "Quackers ";
+    // At most: one at the size asked for, one at half of it, one that breaks words, the halvings, and the last.
+    constexpr int kMostLayouts = 10;
+    const TextStyle styles[] = {
+        {.size = 0.25f, .box = {8, 1.5f}},
+        {.size = 0.4f, .box = {3, 0.45f}, .wrap = false},
+        {.outline = 0.05f},
+    };
+    for (const TextStyle& style : styles) {
+        for (const std::string* text : {&shortText, &longText}) {
+            const TextWork before = textWork;
+            const auto layout = std::make_shared<const TextLayout>(*text, style);
+            TextPicture picture;
+            ASSERT_TRUE(picture.refresh({layout, Label::kAllCharacters, 72, 72}));
+            const std::int64_t characters = layout->text.characterCount(), glyphs = std::ssize(layout->glyphs);
+            ASSERT_LE(characters, Label::kMostCharacters) << text->size();
+            EXPECT_LE(textWork.layouts - before.layouts, kMostLayouts) << text->size();
+            ASSERT_LE(textWork.charactersShaped - before.charactersShaped, kMostLayouts * characters) << text->size();
+            // Right-to-left words are walked back over.
+            ASSERT_LE(textWork.charactersWalked - before.charactersWalked, 2 * characters) << text->size();
+            ASSERT_GT(glyphs, characters / 2);
+            const bool unknown = layout->glyphs.back().id & PANGO_GLYPH_UNKNOWN_FLAG;
+            EXPECT_TRUE(text != &longText || !unknown) << "the ellipsis is in the font";
+            const std::string& plain = layout->text.plain;
+            for (const TextLayout::Glyph& glyph : layout->glyphs) {
+                ASSERT_EQ(glyph.character, g_utf8_pointer_to_offset(plain.data(), plain.data() + glyph.byte));
+            }
+        }
+    }
+    const Label label(longText);
+    EXPECT_EQ(label.plainText(), cutText(longText, Label::kMostCharacters));
+    EXPECT_THAT(label.plainText(), testing::EndsWith("Quackers…"));
+    EXPECT_EQ(label.characterCount(), Label::kMostCharacters - 1) << "the space before the ellipsis goes";
+    EXPECT_EQ(Label(shortText).plainText(), RichText::parse(shortText, true).plain);
+}
+
+TEST_F(LabelTest, ACutEndsInAnEllipsisBetweenTwoCharactersAsTheyAreRead) {
+    const struct {
+        std::string text;
+        int most;
+        std::string cut;
+    } cases[] = {
+        {"Quackers", 8, "Quackers"},
+        {"Quackers", 7, "Quacke…"},
+        {"Quackers the duck", 14, "Quackers the…"},
+        {"日本語テキスト", 4, "日本語…"},
+        {"ลมหมุนแรง", 5, "ลมห…"},  // the vowel below stays with its consonant
+        {"ก้าว", 3, "ก้…"},
+        {"ก้าว", 2, "…"},  // and so does a tone mark
+        {"e\u0301te\u0301", 3, "e\u0301…"},
+        {"e\u0301te\u0301", 2, "…"},
+        {"\U0001F469\u200D\U0001F467 x", 4, "\U0001F469\u200D\U0001F467…"},
+        {"\U0001F469\u200D\U0001F467 x", 3, "…"},
+        {"ab\xff\xfe!!", 4, "ab\xff…"},
+        {"abcd", 1, "…"},
+        {"abcd", 0, ""},
+        {"", 3, ""},
+    };
+    for (const auto& [text, most, cut] : cases) {
+        EXPECT_EQ(cutText(text, most), cut) << text << " to " << most;
+    }
 }
 
 }  // namespace

@@ -18,12 +18,9 @@ void Label::setText(std::string_view text) {
     layout_.reset();
 }
 
-std::string Label::plainText() const { return RichText::parse(text_, !style_.plain).plain; }
+std::string Label::plainText() const { return RichText::parse(text_, !style_.plain, kMostCharacters).plain; }
 
-int Label::characterCount() const {
-    const RichText& text = layout().text;
-    return text.charactersBefore(text.plain.size());
-}
+int Label::characterCount() const { return layout().text.characterCount(); }
 
 TextStyle Label::style() const {
     TextStyle current = style_;

@@ -21,9 +21,14 @@ class TextPicture;
 ///
 /// `color` is that of the letters that no tag colours; its alpha fades the whole label. Changing it, moving or scaling
 /// the object and setting the same text again are all cheap enough for every frame.
+///
+/// A text of more than `kMostCharacters` code points, without its tags, is cut there with "…": no label could show more
+/// so that it could be read, and the time to lay text out grows faster than the text. What a player or a server wrote
+/// is best cut shorter, to what its label has room for, with `cutText`.
 class Label : public Renderer {
 public:
     static constexpr int kAllCharacters = INT_MAX;
+    static constexpr int kMostCharacters = 1000;
 
     /// Only so many characters are drawn, each where it stands in the whole text: for text that is typed out.
     int visibleCharacters = kAllCharacters;
@@ -34,7 +39,7 @@ public:
     /// As it was set, tags and all.
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    /// As it is read: without tags, and always valid UTF-8.
+    /// As it is read: without tags, always valid UTF-8, and cut as it is drawn.
     std::string plainText() const;
     /// The code points of `plainText`.
     int characterCount() const;

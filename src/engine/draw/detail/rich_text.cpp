@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include "engine/draw/cut_text.h"
 #include "engine/hex_color.h"
 
 namespace mire {
@@ -56,10 +57,11 @@ std::size_t characterLength(std::string_view text) {
 
 }  // namespace
 
-RichText RichText::parse(std::string_view source, bool readTags) {
+RichText RichText::parse(std::string_view source, bool readTags, int mostCharacters) {
     RichText text;
     OpenTags open;
-    while (!source.empty()) {
+    // What comes after the character past the most is cut away unread.
+    while (!source.empty() && text.characters_ <= mostCharacters) {
         if (const std::size_t tagLength = readTags ? open.read(source) : 0) {
             text.spans.push_back({text.plain.size(), open.bold > 0, {}});
             if (!open.colors.empty()) text.spans.back().color = open.colors.back();
@@ -68,17 +70,23 @@ RichText RichText::parse(std::string_view source, bool readTags) {
             const std::size_t length = characterLength(source);
             text.plain += length ? source.substr(0, length) : "?";
             source.remove_prefix(length ? length : 1);
+            ++text.characters_;
         }
     }
+    if (text.characters_ > mostCharacters) text.cut(mostCharacters);
     return text;
+}
+
+void RichText::cut(int mostCharacters) {
+    plain = cutText(plain, mostCharacters);
+    const std::size_t ellipsis = plain.size() - kEllipsis.size();
+    // The ellipsis looks like the letters before it.
+    std::erase_if(spans, [&](const Span& span) { return span.start > 0 && span.start >= ellipsis; });
+    characters_ = static_cast<int>(g_utf8_strlen(plain.data(), static_cast<gssize>(plain.size())));
 }
 
 const RichText::Span& RichText::spanAt(std::size_t byte) const {
     return std::ranges::upper_bound(spans, byte, {}, &Span::start)[-1];
-}
-
-int RichText::charactersBefore(std::size_t byte) const {
-    return static_cast<int>(g_utf8_pointer_to_offset(plain.data(), plain.data() + byte));
 }
 
 }  // namespace mire

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,17 @@ struct RichText {
     std::string plain;
     std::vector<Span> spans{1};
 
-    static RichText parse(std::string_view source, bool readTags);
+    /// A text of more than `mostCharacters` code points is cut there, as by `cutText`, and its time grows no further.
+    static RichText parse(std::string_view source, bool readTags, int mostCharacters = INT_MAX);
 
     const Span& spanAt(std::size_t byte) const;
-    /// The number of code points before that byte.
-    int charactersBefore(std::size_t byte) const;
+    /// The number of code points of `plain`.
+    int characterCount() const { return characters_; }
+
+private:
+    void cut(int mostCharacters);
+
+    int characters_ = 0;
 };
 
 }  // namespace mire

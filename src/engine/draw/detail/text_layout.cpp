@@ -1,10 +1,12 @@
 #include "engine/draw/detail/text_layout.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fontconfig/fontconfig.h>
 
 #include "engine/data.h"
+#include "engine/draw/label.h"
 
 namespace mire {
 namespace {
@@ -90,13 +92,15 @@ float share(Alignment alignment) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view source, const TextStyle& style) : text(RichText::parse(source, !style.plain)) {
+TextLayout::TextLayout(std::string_view source, const TextStyle& style)
+    : text(RichText::parse(source, !style.plain, Label::kMostCharacters)) {
     if (text.plain.empty() || !(style.size > 0)) return;
     pango_.reset(makeLayout(text.plain));
     linePitch_ = hasThai(text.plain) ? kThaiLinePitch : kLineHeight;
     fit(style);
     outline = std::max(0.f, style.outline) * fontSize / style.size;
     place(style);
+    numberGlyphs();
 }
 
 float TextLayout::boldness() const { return fontSize * kBoldness; }
@@ -124,7 +128,18 @@ void TextLayout::fit(const TextStyle& style) {
 bool TextLayout::fitsAt(float candidate, const TextStyle& style) {
     fontSize = candidate;
     const bool wraps = style.wrap && style.box.x > 0;
-    pango_layout_set_width(pango_.get(), wraps ? floorToInt(style.box.x / fontSize * kPangoUnitsPerEm) : -1);
+    const int wrapWidth = wraps ? floorToInt(style.box.x / fontSize * kPangoUnitsPerEm) : -1;
+    pango_layout_set_width(pango_.get(), wrapWidth);
+    // Pango lays the text out again only when it has to, which is when the width or, for text that wraps, the way
+    // of wrapping changed.
+    const PangoWrapMode wrap = pango_layout_get_wrap(pango_.get());
+    if (!laidOut_ || wrapWidth != laidOutWidth_ || (wrapWidth >= 0 && wrap != laidOutWrap_)) {
+        laidOut_ = true;
+        laidOutWidth_ = wrapWidth;
+        laidOutWrap_ = wrap;
+        ++textWork.layouts;
+        textWork.charactersShaped += text.characterCount();
+    }
 
     int width = 0;
     pango_layout_get_size(pango_.get(), &width, nullptr);
@@ -164,8 +179,21 @@ void TextLayout::placeLine(PangoLayoutLine* line, Vec2 start) {
             if (glyphs.empty()) bounds = {topLeft, topLeft};
             bounds = bounds.including(topLeft).including(topLeft + Vec2{fromPango(ink.width), -fromPango(ink.height)});
             glyphs.push_back(
-                {font, id, position, static_cast<std::size_t>(run->item->offset + run->glyphs->log_clusters[i])});
+                {font, id, position, static_cast<std::size_t>(run->item->offset + run->glyphs->log_clusters[i]), 0});
         }
+    }
+}
+
+// Glyphs come in the order of the text within each line, so the count of characters before each is carried along.
+void TextLayout::numberGlyphs() {
+    std::size_t byte = 0;
+    int character = 0;
+    for (Glyph& glyph : glyphs) {
+        const glong step = g_utf8_pointer_to_offset(text.plain.data() + byte, text.plain.data() + glyph.byte);
+        textWork.charactersWalked += std::abs(step);
+        character += static_cast<int>(step);
+        byte = glyph.byte;
+        glyph.character = character;
     }
 }
 

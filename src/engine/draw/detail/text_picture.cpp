@@ -130,7 +130,7 @@ void TextPicture::rasterise() {
     for (const Layer layer : layers_) {
         Canvas canvas(layout, width, height, area_);
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
-            if (layout.text.charactersBefore(glyph.byte) >= characters_) continue;
+            if (glyph.character >= characters_) continue;
             const RichText::Span& span = layout.text.spanAt(glyph.byte);
             const Color color = span.color.value_or(Color{});
             const float reach = span.bold ? layout.boldness() : 0;
