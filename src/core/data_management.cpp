@@ -21,7 +21,6 @@ using Inventory::Types;
 namespace Globals = OverworldGlobals;
 
 // Generous bounds: anything beyond them was not written by the game.
-constexpr float kMaxXP = 1'000'000;
 constexpr Rect kMapBounds{{-200, -200}, {200, 200}};
 
 bool loaded = false;
@@ -57,9 +56,8 @@ bool loadAbility(const char* key) {
     return learnt;
 }
 
-// XP beyond the highest is the highest, so that a duck trained that far does not start again at 0.
 float loadXP(const char* key) {
-    const float xp = std::min(loadFloat(key, INFINITY), kMaxXP);
+    const float xp = Levels::XPInRange(Prefs::getFloat(key));
     if (Prefs::has(key)) Prefs::setFloat(key, xp);
     return xp;
 }

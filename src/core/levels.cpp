@@ -38,6 +38,8 @@ void showOwedXP() {
 
 }  // namespace
 
+float XPInRange(float xp) { return xp >= 0 ? std::min(xp, kMaxXP) : 0; }
+
 int XPToLevel(float xp) {
     return floorToInt(xp < kMasterXP ? xp / kXPPerLevel : (xp - kMasterXP) / kXPPerMasterLevel + kMasterLevel);
 }

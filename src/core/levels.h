@@ -35,6 +35,12 @@ public:
     virtual void showGain(int xp) = 0;
 };
 
+/// No duck trains beyond this: XP above it was not earned in the game, and is read as this.
+inline constexpr float kMaxXP = 1'000'000;
+/// XP read from outside (a save, another player's duck) as the game can hold it: above the highest is the highest,
+/// so a duck trained that far does not start again at 0, and below 0 or not a number is 0.
+float XPInRange(float xp);
+
 /// A level takes 100 XP up to level 100, and 1,000 from there on.
 int XPToLevel(float xp);
 /// The fraction of the way to the next level.

@@ -1,6 +1,7 @@
 #include "debug/social_test_page.h"
 
 #include "debug/debug_scenes.h"
+#include "engine/draw/cut_text.h"
 #include "engine/draw/label.h"
 #include "engine/draw/texture.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/system/http.h"
 #include "shell/widgets/widgets.h"
+#include "training/online/server_text.h"
 #include "training/online/social.h"
 
 namespace mire {
@@ -47,7 +49,7 @@ void TestFacebook::Button_GetScore_Click() {
 
 void TestFacebook::_ScoreUPDATE(const std::string&, const std::string& id, const std::string& score) {
     if (const Ref<Object> found = scene().findNamed("friend_" + id)) {
-        found->child("score").get<Label>().setText("score: " + score);
+        found->child("score").get<Label>().setText("score: " + cutText(score, ServerText::kScoreCharacters));
     }
 }
 
@@ -58,7 +60,7 @@ void TestFacebook::update() {
     for (int i = 0; const ZEPFacebook::Friend& entry : ZEPFacebook::friendlist) {
         const Vec3 place = friendObject->position() + Vec3{Random::range(12, 13), static_cast<float>(i++), -0.5f};
         Object& copy = instantiate(friendCard, place);
-        copy.child("friendname").get<Label>().setText(entry.name);
+        copy.child("friendname").get<Label>().setText(cutText(entry.name, ServerText::kNameCharacters));
         copy.child("id").get<Label>().setText(entry.id);
         copy.get<BoxCollider>().setTrigger(false);
         copy.name = "friend_" + entry.id;

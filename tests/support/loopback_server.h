@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -21,6 +23,8 @@ public:
         std::string body;
         /// Held back this long first.
         std::chrono::milliseconds delay{0};
+        /// The connection closes after the first half of the body.
+        bool cutOff = false;
     };
     struct Received {
         std::string path, query, body, authorization;
@@ -30,18 +34,30 @@ public:
 
     LoopbackServer() {
         server_.set_keep_alive_max_count(1);
+        // Enough threads to answer at once whatever a test sends at once.
+        server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             Reply reply;
             {
-                const std::scoped_lock lock(mutex_);
+                std::unique_lock lock(mutex_);
                 received_.push_back(
                     {request.path, queryOf(request), request.body, request.get_header_value("Authorization")});
                 const auto found = replies_.find(request.path);
                 reply = found == replies_.end() ? Reply{404, "not here"} : found->second;
+                mostAtOnce_ = std::max(mostAtOnce_, ++atOnce_);
+                // A server that is stopping answers at once, so that a test need not wait out a long delay.
+                stopping_.wait_for(lock, reply.delay, [this] { return stopped_; });
+                --atOnce_;
             }
-            std::this_thread::sleep_for(reply.delay);
             response.status = reply.status;
-            response.set_content(reply.body, "text/plain");
+            if (!reply.cutOff) return response.set_content(reply.body, "text/plain");
+            const std::string body = reply.body;
+            response.set_content_provider(body.size(), "text/plain",
+                                          [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset > 0) return false;
+                                              sink.write(body.data(), body.size() / 2);
+                                              return true;
+                                          });
         };
         server_.Get(".*", handle);
         server_.Post(".*", handle);
@@ -50,6 +66,11 @@ public:
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackServer() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopped_ = true;
+        }
+        stopping_.notify_all();
         server_.stop();
         thread_.join();
     }
@@ -64,8 +85,15 @@ public:
         const std::scoped_lock lock(mutex_);
         return received_;
     }
+    /// The most requests that were being answered at one time (each for its reply's delay).
+    int mostAtOnce() const {
+        const std::scoped_lock lock(mutex_);
+        return mostAtOnce_;
+    }
 
 private:
+    static constexpr std::size_t kThreads = 32;
+
     static std::string queryOf(const httplib::Request& request) {
         std::string query;
         for (const auto& [name, value] : request.params) query += (query.empty() ? "" : "&") + name + "=" + value;
@@ -78,6 +106,9 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Reply> replies_;
     std::vector<Received> received_;
+    int atOnce_ = 0, mostAtOnce_ = 0;
+    bool stopped_ = false;
+    std::condition_variable stopping_;
 };
 
 inline std::vector<std::pair<std::string, std::string>> LoopbackServer::Received::fields() const {

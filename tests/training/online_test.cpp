@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "core/highscores.h"
 #include "core/items.h"
 #include "core/overworld_globals.h"
@@ -19,6 +21,7 @@
 #include "training/online/leaderboards.h"
 #include "training/online/ranking.h"
 #include "training/online/score_server.h"
+#include "training/online/server_text.h"
 #include "training/online/social.h"
 
 namespace mire {
@@ -29,9 +32,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::Pair;
+using Json = nlohmann::json;
 
 constexpr const char* kScores = "/api/mirelund_battle/battlescores.php";
 constexpr const char* kGetDuck = "/api/mirelund_battle/getduckinfo.php";
+constexpr const char* kAddDuck = "/api/mirelund_battle/addduckinfo.php";
+constexpr const char* kConnectFirst = "Connect to Facebook to see your rank";
+constexpr const char* kArenaUnreachable = "The arena can't be reached right now.";
 
 /// Each row's place and name, run together: "1.Ann".
 std::vector<std::string> rowsOf(const Object& list) {
@@ -96,6 +103,23 @@ protected:
         ZEPFacebook::success = true;
     }
 
+    /// The social network's answers up to the friends' list, for the player "10" ("Pud") and `friends`, a JSON list.
+    void serveFriends(const std::string& friends, const std::string& firstName = "Pud") {
+        server.answer("/me/permissions", {.body = R"({"data": []})"});
+        server.answer("/me", {.body = Json{{"id", "10"}, {"first_name", firstName}, {"name", "Puddle"}}.dump()});
+        server.answer("/me/friends", {.body = R"({"data": )" + friends + "}"});
+    }
+    /// A picture reply about the profile `id`.
+    static LoopbackServer::Reply picture(const std::string& id, std::chrono::milliseconds delay = {}) {
+        return {.body = fmt::format(R"({{"id": "{0}", "picture": {{"data": {{"url": "http://p/{0}"}}}}}})", id),
+                .delay = delay};
+    }
+    /// Opens the arena and presses its connect button.
+    void connectInTheArena() {
+        open("Arena");
+        click("connect");
+    }
+
     /// Ends a grand-dojo run of FarmPower whose best is 120.
     void endGrandDojoRun() {
         OverworldGlobals::grandDojo = true;
@@ -151,12 +175,12 @@ TEST_F(OnlineTest, AGlobalRowHiddenWhileItsNameWasOnItsWayShowsItOnceShownAgain)
 TEST_F(OnlineTest, AListLongerThanTheBoardShowsAndLooksUpOnlyWhatTheBoardHolds) {
     signedIn();
     std::string rows;
-    for (int row = 0; row < 3000; ++row) rows += fmt::format("{}r{}|{}", row == 0 ? "" : "-", row, 3000 - row);
+    for (int row = 0; row < 3000; ++row) rows += fmt::format("{}9{}|{}", row == 0 ? "" : "-", row, 3000 - row);
     server.answer(kScores, {.body = "5/3000," + rows});
     endGrandDojoRun();
     const auto lookUps = [&] {
         return static_cast<std::size_t>(
-            std::ranges::count_if(server.received(), [](const auto& request) { return request.path[1] == 'r'; }));
+            std::ranges::count_if(server.received(), [](const auto& request) { return request.path[1] == '9'; }));
     };
     constexpr auto kMost = static_cast<std::size_t>(LeaderboardEntry::kMostRows);
     ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() == 2 && lookUps() >= kMost; }));
@@ -396,6 +420,216 @@ TEST_F(OnlineTest, ThePickerArmsItsGameAndShowsTheRankOfABestAboveNothing) {
     settle(0.6f);
     EXPECT_EQ(sentTo(kScores).size(), 2U);
     EXPECT_THAT(texts(), testing::Not(Contains(HasSubstr("Rank"))));
+}
+
+TEST_F(OnlineTest, AFriendWhosePictureCannotBeHadIsShownWithoutOneAndThePlayerIsConnected) {
+    serveFriends(R"([{"id": "11", "name": "Ann"}, {"id": "12", "name": "Bo"}, {"id": "13", "name": "Cy"}])");
+    server.answer("/10", picture("10"));
+    server.answer("/11", {.status = 404, .body = "gone"});
+    server.answer("/12", picture("11"));  // about another profile
+    server.answer("/13", {.body = "no picture here"});
+    connectInTheArena();
+    ASSERT_TRUE(waitForServer([] { return ZEPFacebook::success; }));
+    settle(0.2f);
+    EXPECT_THAT(texts(), Contains("Go ahead Pud, the world is waiting to battle!"));
+    EXPECT_EQ(scene().findNamed("report")->get<Label>().text(), "");
+    std::vector<std::string> urls;
+    for (const ZEPFacebook::Friend& entry : ZEPFacebook::friendlist) urls.push_back(entry.url);
+    EXPECT_THAT(urls, ElementsAre("", "", "", "http://p/10")) << "a reply about another profile pictures nobody";
+    click("enter");
+    settle(0.2f);
+    EXPECT_THAT(texts(), Contains("\nAnn\nBo\nCy\nPuddle"));
+
+    server.answer(kScores, {.body = "3/8,11|300"});
+    endGrandDojoRun();
+    ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() == 2; }));
+    EXPECT_THAT(sentTo(kScores)[1].fields(), Contains(Pair("Facebook", "11,12,13,10")));
+    EXPECT_THAT(texts(), Not(Contains("Connect to Facebook for rankings")));
+}
+
+TEST_F(OnlineTest, APlaceOutsideItsCountShowsNoRankLine) {
+    signedIn();
+    Highscores::SetHighScore("MountainPower", 300);
+    // The last is in range: the line still comes for the last place.
+    const std::vector<std::pair<std::string, bool>> heads{
+        {"500/10", false}, {"2147483647/1", false}, {"11/10", false}, {"10/10", true}};
+    for (const auto& [head, ranked] : heads) {
+        server.answer(kScores, {.body = head + ",11|5-12|4"});
+        Log::clear();
+        open("GrandDojo");
+        click("MountainPower");
+        ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() % 3 == 1; })) << head;
+        settle(0.2f);
+        EXPECT_EQ(testing::Value(texts(), Contains(HasSubstr("Rank"))), ranked) << head;
+        EXPECT_EQ(Log::contains("A place outside its count: " + head), !ranked) << head;
+
+        endGrandDojoRun();
+        ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() % 3 == 0; })) << head;
+        settle(0.2f);
+        const std::string line = GameEnder::inScene().topPercentGlobally->text();
+        EXPECT_EQ(line.empty(), !ranked) << head << ": " << line;
+        if (ranked) {
+            EXPECT_THAT(line, HasSubstr("Rank F</color> (Top 90% globally)"));
+        }
+    }
+
+    // The store platform's board is held to the same.
+    auto boards = std::make_unique<MemoryLeaderboards>("Me");
+    boards->add("FarmPower", "Ada", 500);
+    Leaderboards::use(std::move(boards));
+    endGrandDojoRun();
+    GameEnder& ender = GameEnder::inScene();
+    ender.steamRank = 9;
+    ender.PopuateLeaderboardFromSteam("FarmPower");
+    wait(0.2f);
+    EXPECT_EQ(ender.topPercentGlobally->text(), "");
+    EXPECT_TRUE(Log::contains("A place outside its count: 9/1"));
+}
+
+TEST_F(OnlineTest, AnOpponentsXPIsReadIntoTheRangeThatASaveHolds) {
+    signedIn();
+    const std::vector<std::pair<std::string, std::string>> ducks{
+        {"2147483647|2147483647|2147483647|2147483647|2147483647", "LEVEL 5450"},
+        {"-500|-1|0|0|0", "LEVEL 0"},
+        {"1000000|0|0|0|0", "LEVEL 1090"},
+    };
+    for (const auto& [xp, level] : ducks) {
+        server.answer(kGetDuck, {.body = "3|2|1|0|0|4|0.25,Rival,7," + xp});
+        open("Arena");
+        click("enter");
+        EXPECT_TRUE(waitForServer([&] { return static_cast<bool>(scene().find<Opponent>()); })) << xp;
+        EXPECT_EQ(scene().find<Opponent>()->playerLevelText->text(), level) << xp;
+    }
+}
+
+TEST_F(OnlineTest, AProfileThatIsNotTheJSONAskedForIsAFailedLogin) {
+    for (const std::string& profile : {std::string("id=10&name=Puddle"), std::string(R"(["10", "Pud"])"),
+                                       std::string(R"({"id": 10, "first_name": "Pud", "name": "Puddle"})"),
+                                       std::string(R"({"id": "10", "first_name": ["Pud"], "name": "Puddle"})"),
+                                       std::string(R"({"id": "..", "first_name": "Pud", "name": "Puddle"})")}) {
+        serveFriends(R"([{"id": "11", "name": "Ann"}])");
+        server.answer("/me", {.body = profile});
+        server.answer("/11", picture("11"));
+        const std::size_t before = server.received().size();
+        connectInTheArena();
+        EXPECT_TRUE(waitForServer([] { return testing::Value(texts(), Contains(kConnectFirst)); })) << profile;
+        settle(0.3f);
+        EXPECT_FALSE(ZEPFacebook::success) << profile;
+        EXPECT_THAT(texts(), Contains("The profile could not be read.")) << profile;
+        EXPECT_THAT(texts(), Not(Contains(HasSubstr("Go ahead")))) << profile;
+        EXPECT_THAT(clickable(), Not(Contains("enter"))) << profile;
+        const std::vector<LoopbackServer::Received> sent = server.received();
+        for (auto request = sent.begin() + static_cast<std::ptrdiff_t>(before); request != sent.end(); ++request) {
+            EXPECT_THAT(request->path, testing::AnyOf("/me/permissions", "/me", kGetDuck, kAddDuck)) << profile;
+        }
+    }
+}
+
+TEST_F(OnlineTest, AnIdThatIsNotOneOfTheServicesIsNeverPutInAPath) {
+    serveFriends(R"([{"id": "..", "name": "Up"}, {"id": "../me/scores", "name": "Climb"}, {"name": "None"},
+                     {"id": "11", "name": "Ann"}, {"id": "7%2F..", "name": "Hidden"}])");
+    server.answer("/10", picture("10"));
+    server.answer("/11", picture("11"));
+    connectInTheArena();
+    ASSERT_TRUE(waitForServer([] { return ZEPFacebook::success; }));
+    EXPECT_EQ(ZEPFacebook::GetFriendsListString(), "11,10");
+    EXPECT_TRUE(Log::contains(R"(A friend has no profile id: "../me/scores")"));
+
+    server.answer(kScores, {.body = "3/8,..|300-../me/scores|200-11|100"});
+    endGrandDojoRun();
+    ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() == 2 && sentTo("/11").size() == 2; }));
+    settle(0.3f);
+    EXPECT_TRUE(Log::contains(R"(A ranking's row has no profile id: "..")"));
+    for (const auto& request : server.received()) {
+        EXPECT_THAT(request.path, testing::AnyOf("/me/permissions", "/me", "/me/friends", "/10", "/11", kScores))
+            << request.query;
+    }
+}
+
+TEST_F(OnlineTest, TheArenaSaysSoWhenItsOpponentCannotBeHad) {
+    signedIn();
+    constexpr std::chrono::milliseconds kBrief{300};
+    const std::vector<std::pair<std::string, LoopbackServer::Reply>> failures{
+        {"an error status", {.status = 500, .body = "oops", .delay = kBrief}},
+        {"a reply cut off", {.body = "3|2|1|0|0|4|0.25,Rival,7,500|400|300|200|100", .delay = kBrief, .cutOff = true}},
+        {"JSON", {.body = R"({"look": "3|2|1", "name": "Rival"})", .delay = kBrief}},
+        {"no answer", {.body = "3|2|1|0|0|4|0.25,Rival,7,500|400|300|200|100", .delay = std::chrono::seconds(30)}},
+    };
+    for (const auto& [what, reply] : failures) {
+        server.answer(kGetDuck, reply);
+        open("Arena");
+        click("enter");
+        settle(0.1f);
+        EXPECT_THAT(texts(), Not(Contains(kArenaUnreachable))) << what << ", while the duck is on its way";
+        EXPECT_TRUE(waitForServer([] { return testing::Value(texts(), Contains(kArenaUnreachable)); },
+                                  LoadOpponents::kOpponentWaitSeconds + 2))
+            << what;
+        EXPECT_FALSE(scene().find<Opponent>()) << what;
+    }
+    server.answer(kGetDuck, {.body = "3|2|1|0|0|4|0.25,Rival,7,500|400|300|200|100"});
+    open("Arena");
+    click("enter");
+    ASSERT_TRUE(waitForServer([] { return testing::Value(texts(), Contains("Rival")); }));
+    EXPECT_THAT(texts(), Not(Contains(kArenaUnreachable)));
+}
+
+TEST_F(OnlineTest, ALongFriendsListIsLoadedAFewPicturesAtATime) {
+    std::string friends;
+    for (int id = 100; id < 140; ++id) {
+        friends += fmt::format(R"({}{{"id": "{}", "name": "F{}"}})", friends.empty() ? "" : ",", id, id);
+        server.answer(fmt::format("/{}", id), picture(std::to_string(id), std::chrono::milliseconds(40)));
+    }
+    serveFriends("[" + friends + "]");
+    server.answer("/10", picture("10"));
+    connectInTheArena();
+    ASSERT_TRUE(waitForServer([] { return ZEPFacebook::success; }));
+    EXPECT_EQ(ZEPFacebook::friendlist.size(), 41U);
+    EXPECT_EQ(ZEPFacebook::friendlist[39].url, "http://p/139");
+    EXPECT_GE(server.mostAtOnce(), 2);
+    EXPECT_LE(server.mostAtOnce(), static_cast<int>(ZEPFacebook::kPicturesAtOnce));
+    settle(0.2f);
+    click("enter");
+    settle(0.2f);
+    const std::string list = scene().findNamed("friends")->get<Label>().text();
+    EXPECT_EQ(list, "\nF100\nF101\nF102\nF103\nF104\nF105\nF106\nF107\nF108\n…") << "as many as the list holds";
+}
+
+TEST_F(OnlineTest, AServersLongTextsAreCutBeforeTheyReachALabel) {
+    const std::string huge(1'000'000, 'w');
+    const auto isCut = [](const Label& label, int characters) {
+        return label.plainText().ends_with("…") && label.characterCount() <= characters;
+    };
+    serveFriends(Json::array({{{"id", "11"}, {"name", "Ann" + huge}}}).dump(), "Pud" + huge);
+    server.answer("/10", picture("10", std::chrono::milliseconds(600)));
+    server.answer("/11", picture("11"));
+    server.answer(kGetDuck, {.body = "3|2|1|0|0|4|0.25,Rival" + huge + ",7,500|400|300|200|100"});
+    connectInTheArena();
+    const Label& report = scene().findNamed("report")->get<Label>();
+    ASSERT_TRUE(waitForServer([&] { return sentTo("/10").size() == 1; }));
+    settle(0.1f);
+    EXPECT_TRUE(isCut(report, ServerText::kReportCharacters)) << report.characterCount() << " in the report";
+    ASSERT_TRUE(waitForServer([] { return ZEPFacebook::success; }));
+    settle(0.1f);
+    const Label& greeting = scene().findNamed("goAhead")->get<Label>();
+    EXPECT_THAT(greeting.text(), HasSubstr("Go ahead Pudwww"));
+    EXPECT_THAT(greeting.text(), HasSubstr("…, the world is waiting to battle!"));
+    EXPECT_LT(greeting.characterCount(), 80);
+    click("enter");
+    ASSERT_TRUE(waitForServer([] { return static_cast<bool>(scene().find<Opponent>()); }));
+    EXPECT_TRUE(isCut(*scene().find<Opponent>()->playerNameText, ServerText::kNameCharacters));
+    const Label& list = scene().findNamed("friends")->get<Label>();
+    EXPECT_THAT(list.text(), testing::StartsWith("\nAnnwww"));
+    EXPECT_LT(list.characterCount(), 2 * ServerText::kNameCharacters + 3);
+
+    server.answer(kScores, {.body = "3/8,11|9" + huge});
+    server.answer("/11", {.body = Json{{"name", "Ann" + huge}}.dump()});
+    endGrandDojoRun();
+    const Object& rows = *GameEnder::inScene().scores;
+    ASSERT_TRUE(waitForServer([&] { return rows.children().size() == 2 && sentTo("/11").size() == 2; }));
+    settle(0.3f);
+    const Object& row = *rows.children().at(1);
+    EXPECT_TRUE(isCut(row.child("name").get<Label>(), ServerText::kNameCharacters)) << "the name that was looked up";
+    EXPECT_TRUE(isCut(row.child("score").get<Label>(), ServerText::kScoreCharacters));
 }
 
 TEST_F(OnlineTest, AStoreBoardShowsItsOwnRanksAndNames) {

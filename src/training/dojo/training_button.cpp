@@ -111,7 +111,7 @@ void TrainingButton::GetSteamRanking() {
             const int rank = entry.globalRank;
             Leaderboards::current().count(board, [self, rank](Leaderboards::Result counted, int count) {
                 if (!self || self->playButton->scene != self->GetSceneName()) return;
-                const bool ranked = counted == Leaderboards::Result::ok && count > 0;
+                const bool ranked = counted == Leaderboards::Result::ok && isRankInRange(rank, count);
                 self->worldRanking->setText(ranked ? rankLine(rank, count, self->rankColours) : "");
             });
         });

@@ -1,12 +1,14 @@
 #include "training/online/arena.h"
 
 #include "core/levels.h"
+#include "engine/draw/cut_text.h"
 #include "engine/draw/label.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "look/animation_avatar.h"
 #include "look/duck.h"
 #include "training/online/score_server.h"
+#include "training/online/server_text.h"
 #include "training/online/social.h"
 
 namespace mire {
@@ -24,7 +26,8 @@ Routine Arena::greet() {
     welcomeBubble->setActive(true);
     facebookBubble->setActive(true);
     noFacebookBubble->setActive(false);
-    welcomeText->setText("Go ahead " + ZEPFacebook::me.first_name + ", the world is waiting to battle!");
+    welcomeText->setText("Go ahead " + cutText(ZEPFacebook::me.first_name, ServerText::kGreetingNameCharacters) +
+                         ", the world is waiting to battle!");
 }
 
 void Arena::update() {
@@ -74,19 +77,25 @@ Routine LoadOpponents::UploadDuck() {
     if (!ScoreServer::reportFailure(request, "Error uploading duck: ")) Log::info("{}", request.text());
 }
 
+// A player who is left without an opponent is told so, whether the server failed, never answered or sent no duck.
 Routine LoadOpponents::LoadOpponent(int id) {
-    const auto options = ScoreServer::getDuckRequest(id);
+    std::optional<HttpRequest::Options> options = ScoreServer::getDuckRequest(id);
     if (!options) co_return;
+    options->timeoutSeconds = kOpponentWaitSeconds;
     const HttpRequest request(*options);
     co_await request.finished();
-    if (ScoreServer::reportFailure(request, "Error downloading: ")) co_return;
+    if (ScoreServer::reportFailure(request, "Error downloading: ")) co_return sayUnreachable();
     Log::info("{}", request.text());
     const std::optional<ScoreServer::OnlineDuck> duck = ScoreServer::parseDuckReply(request.text());
     if (!duck) {
         Log::info("A malformed duck");
-        co_return;
+        co_return sayUnreachable();
     }
     instantiate(opponent, *cards).get<Opponent>().Init(duck->look, duck->name, duck->totalLevel, id);
+}
+
+void LoadOpponents::sayUnreachable() {
+    if (unreachable) unreachable->setActive(true);
 }
 
 void Opponent::Init(const std::string& duckString, const std::string& playerName, int playerLevel, int facebookID) {
@@ -94,17 +103,21 @@ void Opponent::Init(const std::string& duckString, const std::string& playerName
     duck->loadFromString = true;
     duck->stringToLoad = duckString;
     duck->UpdateDuck();
-    playerNameText->setText(playerName);
+    playerNameText->setText(cutText(playerName, ServerText::kNameCharacters));
     playerLevelText->setText("LEVEL " + std::to_string(playerLevel));
     playerID = facebookID;
 }
 
 void facebookfriendlist::start() { startRoutine(list()); }
 
+// As many as the list holds; "…" on a last line says that there are more.
 Routine facebookfriendlist::list() {
     co_await until([] { return ZEPFacebook::success; });
+    const std::vector<ZEPFacebook::Friend>& friends = ZEPFacebook::friendlist;
     std::string text;
-    for (const ZEPFacebook::Friend& entry : ZEPFacebook::friendlist) text += "\n" + entry.name;
+    for (std::size_t shown = 0; shown < std::min(friends.size(), kMostListed); ++shown)
+        text += "\n" + cutText(friends[shown].name, ServerText::kNameCharacters);
+    if (friends.size() > kMostListed) text += "\n…";
     outputtext->setText(text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -56,14 +57,22 @@ private:
 /// Stores the player's duck on the score server, and fetches one to show.
 class LoadOpponents : public Behaviour {
 public:
+    /// Longer than a server that works takes, and short enough for a player to be still waiting.
+    static constexpr float kOpponentWaitSeconds = 5;
+
     Template opponent;
     /// Where the card goes.
     Ref<Object> cards;
+    /// Says that the arena cannot be reached, in place of a card; hidden until then.
+    Ref<Object> unreachable;
 
     void start() override;
 
     Routine UploadDuck();
     Routine LoadOpponent(int id);
+
+private:
+    void sayUnreachable();
 };
 
 /// A card of another player's duck.
@@ -79,6 +88,9 @@ public:
 /// Lists the friends' names, the player's last, once they are loaded.
 class facebookfriendlist : public Behaviour {
 public:
+    /// As many names as the list has room for.
+    static constexpr std::size_t kMostListed = 9;
+
     Ref<ZEPFacebook> mfb;
     Ref<Label> outputtext;
 

@@ -72,6 +72,10 @@ void addLobby(Scene& scene, Arena& arena, ZEPFacebook& online) {
     auto& loader = main.attach<LoadOpponents>();
     loader.opponent = opponentCard();
     loader.cards = main.add("cards", {-1.3f, 0});
+    Object& unreachable = addCard(*loader.cards, "unreachable", {}, kCardSize).inactive();
+    addLabel(unreachable, "text", {}, Translator::GetTranslation("arenaUnreachable"),
+             bodyText(kCardSize - Vec2{0.6f, 0.8f}, 0.4f));
+    loader.unreachable = unreachable;
     Object& list = addCard(main, "friendList", {1.8f, 0}, kFriendListSize);
     addLabel(list, "heading", {0, 1.75f}, Word::facebookFriends, bodyText({kFriendListSize.x - 0.3f, 0.6f}, 0.4f));
     auto& friends = main.attach<facebookfriendlist>();

@@ -136,7 +136,11 @@ void GameEnder::PopuateLeaderboardFromSteam(const std::string& leaderboardName) 
             Leaderboards::current().count(leaderboardName, [self](Leaderboards::Result, int count) {
                 if (!self) return;
                 Log::info("LEADERBOARD COUNT: {}", count);
-                if (count > 0) self->topPercentGlobally->setText(rankLine(self->steamRank, count, self->rankColours));
+                if (isRankInRange(self->steamRank, count)) {
+                    self->topPercentGlobally->setText(rankLine(self->steamRank, count, self->rankColours));
+                } else {
+                    Log::info("A place outside its count: {}/{}", self->steamRank, count);
+                }
             });
         });
 }

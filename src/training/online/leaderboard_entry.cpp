@@ -1,6 +1,8 @@
 #include "training/online/leaderboard_entry.h"
 
+#include "engine/draw/cut_text.h"
 #include "engine/draw/label.h"
+#include "training/online/server_text.h"
 #include "training/online/social.h"
 
 namespace mire {
@@ -28,8 +30,8 @@ Color LeaderboardEntry::colourOfRow(int index) {
 void LeaderboardEntry::Init(const std::string& position, const std::string& name, const std::string& score,
                             Color colour, bool lookUpName) {
     positionText->setText(position);
-    nameText->setText(lookUpName ? "..." : name);
-    scoreText->setText(score);
+    nameText->setText(lookUpName ? "..." : cutText(name, ServerText::kNameCharacters));
+    scoreText->setText(cutText(score, ServerText::kScoreCharacters));
     for (const Ref<Label>& label : {positionText, nameText, scoreText}) label->color = colour;
     profileToLookUp_ = lookUpName ? name : "";
 }

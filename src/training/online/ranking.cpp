@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/parse.h"
+#include "engine/log.h"
 
 namespace mire {
 namespace {
@@ -17,9 +18,12 @@ void eraseAll(std::string& text, std::string_view part) {
 }  // namespace
 
 int topPercent(int position, int total) {
+    if (!isRankInRange(position, total)) return 100;
     // std::nearbyint rounds halves to even in the default rounding mode.
     return static_cast<int>(std::nearbyint(static_cast<double>(position - 1) / total * 100));
 }
+
+bool isRankInRange(int position, int total) { return position >= 1 && position <= total; }
 
 Rank rankFor(float percent, const RankColours& colours) {
     struct Step {
@@ -62,7 +66,11 @@ std::optional<ScoreReply> parseScoreHead(std::string_view reply) {
     if (slash == std::string_view::npos) return {};
     const std::optional<int> position = Parse::integer(head.substr(0, slash));
     const std::optional<int> total = Parse::integer(head.substr(slash + 1));
-    if (!position || !total || *position < 1 || *total < 1) return {};
+    if (!position || !total) return {};
+    if (!isRankInRange(*position, *total)) {
+        Log::info("A place outside its count: {}/{}", *position, *total);
+        return {};
+    }
     return ScoreReply{.position = *position, .total = *total};
 }
 

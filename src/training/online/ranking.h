@@ -18,8 +18,11 @@ struct Rank {
     std::string letter, colour;
 };
 
-/// Of position 1 (the best) to `total`: (position - 1) / total as a whole percent, halves to even.
+/// Of position 1 (the best) to `total`: (position - 1) / total as a whole percent, halves to even; 100 for a position
+/// that is not in range.
 int topPercent(int position, int total);
+/// Whether a place can be ranked: 1 to `total`. A rank line is shown for no other.
+bool isRankInRange(int position, int total);
 
 /// "S" below 5 percent, down to "F" from 80.
 Rank rankFor(float percent, const RankColours& colours = kRankColours);
@@ -39,8 +42,8 @@ struct ScoreReply {
 };
 
 /// The place and the total of the text before the first ",", with no rows. Empty when that is not two whole numbers
-/// about a "/" with a place and a total above 0. White space around each value is allowed, here and below, since a
-/// server may end its reply with a line break.
+/// about a "/" with a place from 1 to the total, which is logged. White space around each value is allowed, here and
+/// below, since a server may end its reply with a line break.
 std::optional<ScoreReply> parseScoreHead(std::string_view reply);
 /// The head and up to `maxRows` rows; empty when the head cannot be read or when no rows follow it.
 std::optional<ScoreReply> parseScoreReply(std::string_view reply,

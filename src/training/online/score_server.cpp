@@ -103,7 +103,8 @@ std::optional<OnlineDuck> parseDuckReply(const std::string& reply) {
         const std::string_view field = rest.substr(0, rest.find('|'));
         const std::optional<int> whole = Parse::integer(field);
         if (!whole) return {};
-        value = static_cast<float>(*whole);
+        // Read as a save's XP is, so that a duck beyond any that the game can train has the highest level.
+        value = Levels::XPInRange(static_cast<float>(*whole));
         rest.remove_prefix(std::min(rest.size(), field.size() + 1));
     }
     const auto [power, speed, defence, health, special] = xp;

@@ -1,12 +1,18 @@
 #include "training/online/social.h"
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/draw/cut_text.h"
 #include "engine/draw/label.h"
 #include "engine/log.h"
 #include "engine/system/system.h"
+#include "training/online/server_text.h"
 
 namespace mire {
 namespace {
@@ -24,16 +30,22 @@ const Json& objectAt(const Json& json, const char* key) {
     return found != json.end() && found->is_object() ? *found : kNone;
 }
 
-std::vector<Json> listAt(const Json& json, const char* key) {
+const Json& listAt(const Json& json, const char* key) {
+    static const Json kNone = Json::array();
     const auto found = json.find(key);
-    if (found == json.end() || !found->is_array()) return {};
-    return {found->begin(), found->end()};
+    return found != json.end() && found->is_array() ? *found : kNone;
 }
 
 /// A missing key leaves its field empty, and text that is no JSON object reads as one with no keys.
 Json parse(const std::string& reply) {
     Json json = Json::parse(reply, nullptr, false);
     return json.is_object() ? json : Json::object();
+}
+
+/// A key that is missing, or that holds a text.
+bool mayReadAsText(const Json& json, const char* key) {
+    const auto found = json.find(key);
+    return found == json.end() || found->is_string();
 }
 
 ZEPFacebook::Friend readFriend(const Json& json) {
@@ -48,6 +60,21 @@ ZEPFacebook::NameFromID readNameFromID(const Json& json) { return {.name = strin
 
 std::string_view firstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
+/// The player's profile, when the reply is the JSON object that was asked for: an id of the service's, and the names
+/// as texts where they are given.
+std::optional<ZEPFacebook::Friend> readProfile(const std::string& reply) {
+    const Json json = Json::parse(reply, nullptr, false);
+    if (!json.is_object() || !mayReadAsText(json, "first_name") || !mayReadAsText(json, "name")) return {};
+    ZEPFacebook::Friend profile = readFriend(json);
+    if (!SocialNetwork::isProfileId(profile.id)) return {};
+    return profile;
+}
+
+/// An id that is not one of the service's, as far as a log line holds it.
+void logNotAnId(const char* what, std::string_view id) {
+    Log::info("{} has no profile id: \"{}\"", what, cutText(id, ServerText::kNameCharacters));
+}
+
 }  // namespace
 
 namespace SocialNetwork {
@@ -55,6 +82,11 @@ namespace SocialNetwork {
 bool configured() { return !System::setting(kAddressSetting).empty(); }
 
 std::string appId() { return System::setting(kAppIdSetting); }
+
+bool isProfileId(std::string_view id) {
+    return !id.empty() && id.size() <= kMostIdDigits &&
+           std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 HttpRequest::Options graph(const std::string& path, HttpRequest::Fields form) {
     std::string base = System::setting(kAddressSetting);
@@ -89,11 +121,12 @@ std::string ZEPFacebook::GetFriendsListString() {
     return ids;
 }
 
-void ZEPFacebook::show(const std::string& text) {
-    if (report) report->setText(text);
+// It may be handed a whole reply, and shows only its beginning.
+void ZEPFacebook::show(std::string_view text) {
+    if (report) report->setText(cutText(text, ServerText::kReportCharacters));
 }
 
-void ZEPFacebook::fail(const std::string& why) {
+void ZEPFacebook::fail(std::string_view why) {
     error = true;
     retry = true;
     show(why);
@@ -125,7 +158,9 @@ Routine ZEPFacebook::connect() {
     co_await profile.finished();
     if (profile.failed()) co_return fail(profile.error());
     Log::info("{}", profile.text());
-    me = readFriend(parse(profile.text()));
+    const std::optional<Friend> profileRead = readProfile(profile.text());
+    if (!profileRead) co_return fail("The profile could not be read.");
+    me = *profileRead;
     id = me.id;
 
     const HttpRequest friends(graph("me/friends"));
@@ -137,30 +172,57 @@ Routine ZEPFacebook::connect() {
     }
     show(friends.text());
     Log::info("FRIENDS:{}", friends.text());
+    // A long list takes longer to read than a frame lasts: it is parsed beside the frame loop, and its entries are
+    // read a slice a frame. A scene that is left meanwhile waits for the parse, which is short beside a frame's stall.
+    std::future<Json> parsing = std::async(std::launch::async, [reply = friends.text()] { return parse(reply); });
+    co_await until([&parsing] { return parsing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    const Json list = parsing.get();
+    // A friend whose id is not one of the service's is left out: its id would go into the requests' paths.
     std::vector<Friend> loaded;
-    for (const Json& entry : listAt(parse(friends.text()), "data")) loaded.push_back(readFriend(entry));
+    for (std::size_t read = 0; const Json& entry : listAt(list, "data")) {
+        if (++read % kFriendsReadAtOnce == 0) co_await nextFrame();
+        Friend loadedFriend = readFriend(entry);
+        if (SocialNetwork::isProfileId(loadedFriend.id)) {
+            loaded.push_back(std::move(loadedFriend));
+        } else {
+            logNotAnId("A friend", loadedFriend.id);
+        }
+    }
     loaded.push_back(me);
     friendlist = std::move(loaded);
+    ImageUrlCount = 0;
     co_await loadPictures();
 }
 
-// All at once, each matched to its entry by id whatever order they come back in.
+// A few at a time, so that a long list neither floods the service nor stalls a frame. Every answer counts, with a
+// picture or without one: a friend whose picture could not be had is shown without it. A reply is matched to the
+// friend whose request it answers, and one about another profile gives nobody a picture.
 Routine ZEPFacebook::loadPictures() {
-    std::vector<std::unique_ptr<HttpRequest>> pending;
-    for (const Friend& entry : friendlist) {
-        const std::string path = HttpRequest::escape(entry.id) + "?fields=" + HttpRequest::escape("picture{url}");
-        pending.push_back(std::make_unique<HttpRequest>(SocialNetwork::graph(path)));
-    }
-    while (!pending.empty()) {
+    struct Pending {
+        std::string id;
+        std::unique_ptr<HttpRequest> request;
+    };
+    std::vector<std::string> toAsk;
+    for (const Friend& entry : friendlist) toAsk.push_back(entry.id);
+    std::vector<Pending> pending;
+    std::size_t next = 0;
+    while (next < toAsk.size() || !pending.empty()) {
+        for (; next < toAsk.size() && pending.size() < kPicturesAtOnce; ++next) {
+            const std::string path = toAsk[next] + "?fields=" + HttpRequest::escape("picture{url}");
+            pending.push_back({toAsk[next], std::make_unique<HttpRequest>(SocialNetwork::graph(path))});
+        }
         co_await nextFrame();
-        std::erase_if(pending, [](const std::unique_ptr<HttpRequest>& request) {
-            if (!request->isDone()) return false;
-            if (request->failed()) return true;
-            const Friend reply = readFriend(parse(request->text()));
-            const auto entry = std::ranges::find(friendlist, reply.id, &Friend::id);
-            if (entry == friendlist.end()) return true;
-            entry->picture = reply.picture;
-            entry->url = reply.picture.data.url;
+        std::erase_if(pending, [](const Pending& asked) {
+            if (!asked.request->isDone()) return false;
+            if (asked.request->failed()) {
+                Log::info("No picture for a friend: {}", asked.request->error());
+            } else if (const Friend reply = readFriend(parse(asked.request->text())); reply.id != asked.id) {
+                Log::info("No picture for a friend: the reply is about another profile");
+            } else if (const auto entry = std::ranges::find(friendlist, asked.id, &Friend::id);
+                       entry != friendlist.end()) {
+                entry->picture = reply.picture;
+                entry->url = reply.picture.data.url;
+            }
             ++ImageUrlCount;
             if (ImageUrlCount >= static_cast<int>(friendlist.size())) success = true;
             return true;
@@ -170,13 +232,14 @@ Routine ZEPFacebook::loadPictures() {
 
 Routine ZEPFacebook::GetNameFromID(std::string profileId, Ref<Label> nameText) {
     if (!SocialNetwork::configured() || profileId.empty()) co_return;
-    const HttpRequest lookup(SocialNetwork::graph(HttpRequest::escape(profileId)));
+    if (!SocialNetwork::isProfileId(profileId)) co_return logNotAnId("A ranking's row", profileId);
+    const HttpRequest lookup(SocialNetwork::graph(profileId));
     co_await lookup.finished();
     if (lookup.failed()) {
         Log::info("No name for a profile: {}", lookup.error());
         co_return;
     }
-    if (nameText) nameText->setText(readNameFromID(parse(lookup.text())).name);
+    if (nameText) nameText->setText(cutText(readNameFromID(parse(lookup.text())).name, ServerText::kNameCharacters));
 }
 
 void ZEPFacebook::SendScore(int score) {
@@ -198,7 +261,8 @@ Routine ZEPFacebook::loadScores(score_dlg feedback) {
     co_await list.finished();
     show(list.failed() ? list.error() : list.text());
     if (list.failed() || !feedback) co_return;
-    for (const Json& entry : listAt(parse(list.text()), "data")) {
+    const Json scores = parse(list.text());
+    for (const Json& entry : listAt(scores, "data")) {
         const Friend user = readFriend(objectAt(entry, "user"));
         feedback(user.name, user.id, stringAt(entry, "score"));
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -22,7 +24,13 @@ inline constexpr const char* kTokenSetting = "MIRELUND_SOCIAL_TOKEN";
 /// The first line of a login result's text form.
 inline constexpr const char* kLoginResultType = "LoginResult";
 
+/// The service's profile ids are digits, so this many are plenty.
+inline constexpr std::size_t kMostIdDigits = 32;
+
 bool configured();
+/// Whether `id` has the form of the service's profile ids. Only such an id is put into a request's path: one such as
+/// ".." would lead the request to another of the service's paths.
+bool isProfileId(std::string_view id);
 std::string appId();
 
 /// `path` may hold a query ("me?fields=id"); a segment that came from outside must be `HttpRequest::escape`d.
@@ -61,6 +69,9 @@ public:
     bool error = false;
     score_dlg scoreFeedBack;
 
+    /// Picture requests in flight at once, and friends read in one frame.
+    static constexpr std::size_t kPicturesAtOnce = 8, kFriendsReadAtOnce = 500;
+
     /// The wrapper that started last; dead once its scene has gone, while what it loaded lives on below.
     static inline Ref<ZEPFacebook> instance;
     static inline std::string id;
@@ -85,8 +96,8 @@ private:
     Routine loadPictures();
     Routine sendScore(int score);
     Routine loadScores(score_dlg feedback);
-    void show(const std::string& text);
-    void fail(const std::string& why);
+    void show(std::string_view text);
+    void fail(std::string_view why);
 };
 
 }  // namespace mire
