@@ -302,13 +302,18 @@ TEST_F(OnlineTest, TheArenaConnectsGreetsAndShowsAnOpponent) {
     EXPECT_THAT(fields[15], Pair("Key", MD5::Encrypt(kSecret)));
 }
 
-TEST_F(OnlineTest, TheGreetingShowsTheFirstNameAsItStands) {
+TEST_F(OnlineTest, TheGreetingShowsTheFirstNameAsItStandsAndLeavesAMissingOneOut) {
     signedIn();
-    ZEPFacebook::me.first_name = "<color=#ff0000>Pud</color>";
-    open("Arena");
-    settle(0.2f);
-    EXPECT_EQ(scene().findNamed("goAhead")->get<Label>().plainText(),
-              "Go ahead <color=#ff0000>Pud</color>, the world is waiting to battle!");
+    for (const auto& [firstName, greeting] : {
+             std::pair{"<color=#ff0000>Pud</color>",
+                       "Go ahead <color=#ff0000>Pud</color>, the world is waiting to battle!"},
+             std::pair{"", "Go ahead, the world is waiting to battle!"},
+         }) {
+        ZEPFacebook::me.first_name = firstName;
+        open("Arena");
+        settle(0.2f);
+        EXPECT_EQ(scene().findNamed("goAhead")->get<Label>().plainText(), greeting);
+    }
 }
 
 TEST_F(OnlineTest, RepliesWithWhiteSpaceAroundTheirValuesAreRead) {

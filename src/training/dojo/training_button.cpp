@@ -4,6 +4,7 @@
 
 #include "core/highscores.h"
 #include "core/overworld_globals.h"
+#include "engine/draw/cut_text.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/log.h"
@@ -15,6 +16,7 @@
 #include "training/game_ender.h"
 #include "training/online/leaderboards.h"
 #include "training/online/score_server.h"
+#include "training/online/server_text.h"
 #include "training/online/social.h"
 
 namespace mire {
@@ -83,7 +85,7 @@ Routine TrainingButton::GetRanking() {
     const HttpRequest request(*options);
     co_await request.finished();
     if (ScoreServer::reportFailure(request, "Error uploading duck: ")) co_return;
-    Log::info("{}", request.text());
+    Log::info("{}", cutText(request.text(), ServerText::kLogCharacters));
     // Only the place and the total are shown here, so the rows are not read.
     const std::optional<ScoreReply> reply = parseScoreHead(withoutStatus(request.text()));
     if (!reply) {

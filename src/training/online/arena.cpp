@@ -26,8 +26,9 @@ Routine Arena::greet() {
     welcomeBubble->setActive(true);
     facebookBubble->setActive(true);
     noFacebookBubble->setActive(false);
-    welcomeText->setText("Go ahead " + cutText(ZEPFacebook::me.first_name, ServerText::kGreetingNameCharacters) +
-                         ", the world is waiting to battle!");
+    // A profile may come without a first name, and the greeting then leaves the name out rather than a gap.
+    const std::string name = cutText(ZEPFacebook::me.first_name, ServerText::kGreetingNameCharacters);
+    welcomeText->setText("Go ahead" + (name.empty() ? "" : " " + name) + ", the world is waiting to battle!");
 }
 
 void Arena::update() {
@@ -74,7 +75,8 @@ Routine LoadOpponents::UploadDuck() {
     if (!options) co_return;
     const HttpRequest request(*options);
     co_await request.finished();
-    if (!ScoreServer::reportFailure(request, "Error uploading duck: ")) Log::info("{}", request.text());
+    if (!ScoreServer::reportFailure(request, "Error uploading duck: "))
+        Log::info("{}", cutText(request.text(), ServerText::kLogCharacters));
 }
 
 // A player who is left without an opponent is told so, whether the server failed, never answered or sent no duck.
@@ -85,7 +87,7 @@ Routine LoadOpponents::LoadOpponent(int id) {
     const HttpRequest request(*options);
     co_await request.finished();
     if (ScoreServer::reportFailure(request, "Error downloading: ")) co_return sayUnreachable();
-    Log::info("{}", request.text());
+    Log::info("{}", cutText(request.text(), ServerText::kLogCharacters));
     const std::optional<ScoreServer::OnlineDuck> duck = ScoreServer::parseDuckReply(request.text());
     if (!duck) {
         Log::info("A malformed duck");

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/highscores.h"
+#include "engine/draw/cut_text.h"
 #include "engine/draw/label.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -9,6 +10,7 @@
 #include "training/online/leaderboard_entry.h"
 #include "training/online/leaderboards.h"
 #include "training/online/score_server.h"
+#include "training/online/server_text.h"
 #include "training/online/social.h"
 
 namespace mire {
@@ -67,7 +69,7 @@ Routine GameEnder::SubmitScore() {
         const HttpRequest request(*global);
         co_await request.finished();
         if (!ScoreServer::reportFailure(request, "Error uploading duck: ")) {
-            Log::info("{}", request.text());
+            Log::info("{}", cutText(request.text(), ServerText::kLogCharacters));
             scores->setActive(true);
             PopulateLeaderboard(request.text(), false);
         }
@@ -79,7 +81,7 @@ Routine GameEnder::SubmitScore() {
     const HttpRequest request(*friends);
     co_await request.finished();
     if (ScoreServer::reportFailure(request, "Error uploading duck: ")) co_return;
-    Log::info("{}", request.text());
+    Log::info("{}", cutText(request.text(), ServerText::kLogCharacters));
     PopulateLeaderboard(request.text(), true);
 }
 

@@ -12,5 +12,7 @@ inline constexpr int kGreetingNameCharacters = 32;
 inline constexpr int kScoreCharacters = 10;
 /// What the social network's wrapper reports on its way, for a developer.
 inline constexpr int kReportCharacters = 160;
+/// A reply in a log line: enough to tell what came, without copying a long one whole every time.
+inline constexpr int kLogCharacters = 2000;
 
 }  // namespace mire::ServerText

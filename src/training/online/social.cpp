@@ -157,7 +157,7 @@ Routine ZEPFacebook::connect() {
     const HttpRequest profile(graph("me?fields=" + HttpRequest::escape("id,first_name,name")));
     co_await profile.finished();
     if (profile.failed()) co_return fail(profile.error());
-    Log::info("{}", profile.text());
+    Log::info("{}", cutText(profile.text(), ServerText::kLogCharacters));
     const std::optional<Friend> profileRead = readProfile(profile.text());
     if (!profileRead) co_return fail("The profile could not be read.");
     me = *profileRead;
@@ -171,7 +171,7 @@ Routine ZEPFacebook::connect() {
         co_return;
     }
     show(friends.text());
-    Log::info("FRIENDS:{}", friends.text());
+    Log::info("FRIENDS:{}", cutText(friends.text(), ServerText::kLogCharacters));
     // A long list takes longer to read than a frame lasts: it is parsed beside the frame loop, and its entries are
     // read a slice a frame. A scene that is left meanwhile waits for the parse, which is short beside a frame's stall.
     std::future<Json> parsing = std::async(std::launch::async, [reply = friends.text()] { return parse(reply); });
