@@ -80,11 +80,13 @@ void addLobby(Scene& scene, Arena& arena, ZEPFacebook& online) {
     addLabel(list, "heading", {0, 1.75f}, Word::facebookFriends, bodyText({kFriendListSize.x - 0.3f, 0.6f}, 0.4f));
     auto& friends = main.attach<facebookfriendlist>();
     friends.mfb = online;
-    // The list begins with a line break, which leaves the heading its own line.
+    // The list begins with a line break, which leaves the heading its own line. A name keeps to its line, so that a
+    // long one is not read as two friends.
     friends.outputtext = addLabel(list, "friends", {0, -0.25f}, "",
                                   {.size = 0.3f,
                                    .verticalAlign = VerticalAlign::top,
                                    .box = {kFriendListSize.x - 0.3f, kFriendListSize.y - 0.5f},
+                                   .wrap = false,
                                    .plain = true});
 }
 
