@@ -460,21 +460,25 @@ TEST_F(OnlineTest, APlaceOutsideItsCountShowsNoRankLine) {
         {"500/10", false}, {"2147483647/1", false}, {"11/10", false}, {"10/10", true}};
     for (const auto& [head, ranked] : heads) {
         server.answer(kScores, {.body = head + ",11|5-12|4"});
+        // Each reply is waited for until what it should bring is seen, however busy the machine.
+        const auto shown = [&] { return testing::Value(texts(), Contains(HasSubstr("Rank"))); };
+        const auto refused = [&] { return Log::contains("A place outside its count: " + head); };
         Log::clear();
         open("GrandDojo");
         click("MountainPower");
-        ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() % 3 == 1; })) << head;
-        settle(0.2f);
-        EXPECT_EQ(testing::Value(texts(), Contains(HasSubstr("Rank"))), ranked) << head;
-        EXPECT_EQ(Log::contains("A place outside its count: " + head), !ranked) << head;
+        ASSERT_TRUE(waitForServer([&] { return ranked ? shown() : refused(); })) << head;
+        EXPECT_EQ(shown(), ranked) << head;
+        EXPECT_EQ(refused(), !ranked) << head;
 
+        Log::clear();
         endGrandDojoRun();
+        const auto line = [] { return GameEnder::inScene().topPercentGlobally->text(); };
+        ASSERT_TRUE(waitForServer([&] { return ranked ? !line().empty() : refused(); })) << head;
         ASSERT_TRUE(waitForServer([&] { return sentTo(kScores).size() % 3 == 0; })) << head;
-        settle(0.2f);
-        const std::string line = GameEnder::inScene().topPercentGlobally->text();
-        EXPECT_EQ(line.empty(), !ranked) << head << ": " << line;
+        settle(0.1f);
+        EXPECT_EQ(line().empty(), !ranked) << head << ": " << line();
         if (ranked) {
-            EXPECT_THAT(line, HasSubstr("Rank F</color> (Top 90% globally)"));
+            EXPECT_THAT(line(), HasSubstr("Rank F</color> (Top 90% globally)"));
         }
     }
 
@@ -631,9 +635,9 @@ TEST_F(OnlineTest, AServersLongTextsAreCutBeforeTheyReachALabel) {
     endGrandDojoRun();
     const Object& rows = *GameEnder::inScene().scores;
     ASSERT_TRUE(waitForServer([&] { return rows.children().size() == 2 && sentTo("/11").size() == 2; }));
-    settle(0.3f);
     const Object& row = *rows.children().at(1);
-    EXPECT_TRUE(isCut(row.child("name").get<Label>(), ServerText::kNameCharacters)) << "the name that was looked up";
+    EXPECT_TRUE(waitForServer([&] { return isCut(row.child("name").get<Label>(), ServerText::kNameCharacters); }))
+        << "the name that was looked up";
     EXPECT_TRUE(isCut(row.child("score").get<Label>(), ServerText::kScoreCharacters));
 }
 
