@@ -13,14 +13,7 @@ export MIRELUND_DATA_DIR=$work/store ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# eventually WHAT COMMAND...
-eventually() {
-    local deadline=$((SECONDS + 60))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/eventually.sh"
 
 # The programs stand in a prefix of their own that holds no assets.
 mkdir -p "$work/bin" "$MIRELUND_DATA_DIR"

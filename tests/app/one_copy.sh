@@ -11,13 +11,7 @@ store=$work/store
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 saved() { grep -qs "\"speedXP\": $1" "$store/store.json"; }
-eventually() {
-    local deadline=$((SECONDS + 60))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/eventually.sh"
 snapshot() { (cd "$store" && ls -A && cat ./*); }
 
 # The first copy waits for its commands, so it runs for as long as the test needs it.

@@ -13,14 +13,7 @@ export MIRELUND_DATA_DIR=$work/store SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LAN
 
 fail() { echo "FAILED: $*" >&2; cat "$work/log" >&2; exit 1; }
 
-# eventually WHAT COMMAND...
-eventually() {
-    local deadline=$((SECONDS + 90))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/eventually.sh"
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Mirelund$'); }
 has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }

@@ -22,14 +22,7 @@ fail() {
     exit 1
 }
 
-# eventually WHAT COMMAND...
-eventually() {
-    local deadline=$((SECONDS + 90))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/eventually.sh"
 
 if [[ $manager != none ]]; then
     "$manager" > /dev/null 2>&1 &

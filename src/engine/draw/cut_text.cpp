@@ -1,20 +1,16 @@
 #include "engine/draw/cut_text.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <pango/pango.h>
 
 namespace mire {
-namespace {
 
-/// The bytes of the character that starts at `at`; 1 for a byte that is no UTF-8.
-std::size_t characterBytes(std::string_view text, std::size_t at) {
-    const auto length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(text[at])]);
-    const bool valid = at + length <= text.size() && g_utf8_validate_len(text.data() + at, length, nullptr);
-    return valid ? length : 1;
+std::size_t characterBytes(std::string_view text) {
+    const auto length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(text[0])]);
+    return length <= text.size() && g_utf8_validate_len(text.data(), length, nullptr) ? length : 0;
 }
-
-}  // namespace
 
 std::string cutText(std::string_view text, int mostCharacters) {
     if (mostCharacters <= 0) return {};
@@ -24,7 +20,7 @@ std::string cutText(std::string_view text, int mostCharacters) {
     std::string readable;  // the same bytes, as valid UTF-8 for the breaking rules
     std::size_t at = 0;
     while (at < text.size() && std::ssize(starts) <= mostCharacters) {
-        const std::size_t length = characterBytes(text, at);
+        const std::size_t length = std::max<std::size_t>(characterBytes(text.substr(at)), 1);  // a stray byte is one
         starts.push_back(at);
         readable += length > 1 || static_cast<unsigned char>(text[at]) < 0x80 ? text.substr(at, length) : "?";
         at += length;

@@ -49,12 +49,6 @@ struct OpenTags {
     }
 };
 
-/// The bytes of the character at the start of `text`; 0 if they are no character.
-std::size_t characterLength(std::string_view text) {
-    const auto length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(text[0])]);
-    return length <= text.size() && g_utf8_validate_len(text.data(), length, nullptr) ? length : 0;
-}
-
 }  // namespace
 
 RichText RichText::parse(std::string_view source, bool readTags, int mostCharacters) {
@@ -67,7 +61,7 @@ RichText RichText::parse(std::string_view source, bool readTags, int mostCharact
             if (!open.colors.empty()) text.spans.back().color = open.colors.back();
             source.remove_prefix(tagLength);
         } else {
-            const std::size_t length = characterLength(source);
+            const std::size_t length = characterBytes(source);
             text.plain += length ? source.substr(0, length) : "?";
             source.remove_prefix(length ? length : 1);
             ++text.characters_;
