@@ -14,8 +14,6 @@ function(add_art_target)
     endforeach()
     list(REMOVE_DUPLICATES packs)
 
-    # Text in a drawing loads the fonts, whose caches the leak checker of a sanitized build would otherwise report.
-    set(leaks LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0)
     # A duck wears one of each kind of part, and each kind has many: small pages keep a scene from holding every
     # other hat and coat beside the ones shown.
     set(page_texels_of_duck 512)
@@ -30,7 +28,7 @@ function(add_art_target)
         # The command names every source, so that taking one away also bakes the pack again.
         add_custom_command(
             OUTPUT ${index}
-            COMMAND ${CMAKE_COMMAND} -E env ${leaks} $<TARGET_FILE:bake_art> --pack ${index} ${page_size} ${sources_of_${pack}}
+            COMMAND ${CMAKE_COMMAND} -E env ${SANITIZER_ENV} $<TARGET_FILE:bake_art> --pack ${index} ${page_size} ${sources_of_${pack}}
             DEPENDS bake_art ${art_dir}/style.css ${sources_of_${pack}}
             COMMENT "Baking art/${pack}"
             VERBATIM)

@@ -18,7 +18,7 @@ foreach(size 16 24 32 48 64 128 256 512)
     add_custom_command(
         OUTPUT ${icon}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_theme}/${size}x${size}/apps
-        COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0
+        COMMAND ${CMAKE_COMMAND} -E env ${SANITIZER_ENV}
                 $<TARGET_FILE:bake_art> --icon ${icon} ${size} ${PROJECT_SOURCE_DIR}/assets/art/title/logo.svg icon
         DEPENDS bake_art ${PROJECT_SOURCE_DIR}/assets/art/style.css ${PROJECT_SOURCE_DIR}/assets/art/title/logo.svg
         COMMENT "Drawing the ${size} px icon"

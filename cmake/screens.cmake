@@ -3,7 +3,7 @@
 set(screens ${CMAKE_BINARY_DIR}/assets/screens)
 add_custom_command(
     OUTPUT ${screens}/.taken
-    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0
+    COMMAND ${CMAKE_COMMAND} -E env ${SANITIZER_ENV}
             ${CMAKE_SOURCE_DIR}/tools/take_screens $<TARGET_FILE:playtest> ${screens}
     DEPENDS playtest assets ${CMAKE_SOURCE_DIR}/tools/take_screens
     COMMENT "Taking pictures of the mini-games")

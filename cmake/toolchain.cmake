@@ -21,3 +21,10 @@ endif()
 add_link_options(LINKER:--as-needed)
 
 find_package(PkgConfig REQUIRED)
+
+# What a sanitized program run during the build needs, as the sanitize test preset gives its tests. The font caches that
+# stay until exit are not leaks. The sanitizer's own tracking of dynamic TLS guesses a block's bounds from whatever lies
+# before it, and a block that falls 16 bytes into a page then sends the exit's leak check into memory that isn't there.
+# Those blocks are the dynamic linker's allocations, which the check scans in any case.
+set(SANITIZER_ENV LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0
+                  ASAN_OPTIONS=intercept_tls_get_addr=0)
