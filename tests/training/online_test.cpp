@@ -482,7 +482,9 @@ TEST_F(OnlineTest, APlaceOutsideItsCountShowsNoRankLine) {
         }
     }
 
-    // The store platform's board is held to the same.
+    // The store platform's board is held to the same. The player leaves the score server, whose reply would otherwise
+    // write the line too.
+    ZEPFacebook::success = false;
     auto boards = std::make_unique<MemoryLeaderboards>("Me");
     boards->add("FarmPower", "Ada", 500);
     Leaderboards::use(std::move(boards));
