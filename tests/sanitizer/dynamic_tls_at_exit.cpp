@@ -1,6 +1,7 @@
 // Leaves a thread holding a block of dynamic TLS that begins 16 bytes into a page, and a block of the heap that only
 // that TLS points to, then exits. The leak check at exit must scan the thread, finish, and find nothing: the sanitized
-// build's settings are what let it.
+// build's settings are what let it. With --leak it also drops a block that nothing points to, which the check must
+// still find.
 #include <dlfcn.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,12 +20,15 @@ namespace {
 constexpr std::uintptr_t kPageBytes = 4096;
 constexpr std::uintptr_t kOffsetInPage = 16;
 constexpr int kMostThreads = 100'000;
+/// Where the block left with --leak is held until nothing holds it.
+void* volatile lost = nullptr;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <library>\n", argv[0]);
+    const bool leak = argc == 3 && std::string_view(argv[2]) == "--leak";
+    if (argc != 2 && !leak) {
+        std::fprintf(stderr, "usage: %s <library> [--leak]\n", argv[0]);
         return 2;
     }
     void* library = dlopen(argv[1], RTLD_NOW);
@@ -58,6 +63,10 @@ int main(int argc, char** argv) {
         told.wait(lock, [&] { return answered; });
         if (landed) {
             thread.detach();
+            if (leak) {
+                lost = std::malloc(4000);
+                lost = nullptr;
+            }
             return 0;
         }
         lock.unlock();
